@@ -1,0 +1,127 @@
+// Tarnwick: the desktop game, and with --headless the script driver that tests and tools use.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "GameClasses.h"
+#include "platform/Host.h"
+#include "platform/headless/Driver.h"
+#include "platform/sdl/DesktopApp.h"
+#include "platform/sdl/SdlSound.h"
+#include "platform/sdl/Shot.h"
+
+namespace {
+
+struct Args {
+  bool headless = false, windowed = false, countRedraws = false, seeded = false;
+  std::string script;
+  std::uint64_t seed = 0;
+  std::filesystem::path saveDir, assets;
+  double quitAfter = 0;
+};
+
+const char* kUsage =
+    "usage: tarnwick [--windowed] [--assets DIR] [--save-dir DIR] [--seed N]\n"
+    "       tarnwick --headless --script FILE|- [--seed N] [--save-dir DIR] [--assets DIR]\n";
+
+bool parse(int argc, char** argv, Args& a) {
+  for (int i = 1; i < argc; ++i) {
+    std::string s = argv[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= argc) return false;
+      out = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (s == "--headless") a.headless = true;
+    else if (s == "--windowed") a.windowed = true;
+    else if (s == "--count-redraws") a.countRedraws = true;
+    else if (s == "--script" && value(v)) a.script = v;
+    else if (s == "--save-dir" && value(v)) a.saveDir = v;
+    else if (s == "--assets" && value(v)) a.assets = v;
+    else if (s == "--seed" && value(v)) {
+      char* end = nullptr;
+      a.seed = std::strtoull(v.c_str(), &end, 10);
+      if (!end || *end) return false;
+      a.seeded = true;
+    } else if (s == "--quit-after" && value(v)) {
+      a.quitAfter = std::atof(v.c_str());
+    } else {
+      return false;
+    }
+  }
+  return !a.headless || !a.script.empty();
+}
+
+std::filesystem::path defaultAssets(const char* argv0) {
+  // Beside the binary when installed; the source tree's folder when run from a build.
+  std::error_code ec;
+  auto exe = std::filesystem::canonical(std::filesystem::path(argv0), ec);
+  if (!ec && std::filesystem::is_directory(exe.parent_path() / "assets")) return exe.parent_path() / "assets";
+  return TARNWICK_ASSETS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Args a;
+  if (!parse(argc, argv, a)) {
+    std::cerr << kUsage;
+    return 2;
+  }
+  tw::HostOptions opts;
+  opts.assets = a.assets.empty() ? defaultAssets(argv[0]) : a.assets;
+  opts.seed = a.seeded ? a.seed : tw::RandomSource::seedFromClock();
+  std::filesystem::path fonts = opts.assets / "fonts";
+  if (!std::filesystem::is_directory(fonts)) fonts = std::filesystem::path(TARNWICK_ASSETS) / "fonts";
+
+  if (a.headless) {
+    // Tests never touch the player's records: without --save-dir the run keeps them in a fresh folder.
+    if (a.saveDir.empty()) {
+      char tmpl[] = "/tmp/tarnwick-save-XXXXXX";
+      if (!mkdtemp(tmpl)) {
+        std::cerr << "tarnwick: cannot make a folder for the save records\n";
+        return 2;
+      }
+      a.saveDir = tmpl;
+    }
+    opts.saveDir = a.saveDir;
+    tw::SilentSound sound;
+    tw::RecordingLinkOpener links(std::cerr);
+    tw::Host host(opts, tw::registerGameClasses, sound, links, std::cerr);
+    if (!host.load()) return 1;
+    host.runtime().setFaultMode(tw::FaultMode::Throw);
+    tw::ShotRenderer shots(fonts);
+    tw::Driver driver(host, std::cout, [&shots](const tw::Clip& stage, const std::string& file, std::string* error) {
+      return shots.write(stage, file, error);
+    });
+    try {
+      host.start();
+    } catch (const tw::LayoutFault& f) {
+      std::cerr << "tarnwick: layout fault at start: " << f.what() << '\n';
+      return 1;
+    }
+    if (a.script == "-") return driver.run(std::cin, false);
+    std::ifstream in(a.script);
+    if (!in) {
+      std::cerr << "tarnwick: cannot read the script " << a.script << '\n';
+      return 2;
+    }
+    return driver.run(in, true);
+  }
+
+  opts.saveDir = a.saveDir.empty() ? tw::Host::defaultSaveDir() : a.saveDir;
+  tw::SdlSound sound(std::cerr);
+  tw::SystemLinkOpener links(std::cerr);
+  tw::Host host(opts, tw::registerGameClasses, sound, links, std::cerr);
+  if (!host.load()) return 1;
+  host.runtime().setFaultMode(tw::FaultMode::LogOnce);
+  host.start();
+  tw::DesktopOptions desk;
+  desk.windowed = a.windowed;
+  desk.quitAfterSeconds = a.quitAfter;
+  desk.countRedraws = a.countRedraws;
+  return tw::runDesktop(host.runtime(), fonts, desk);
+}

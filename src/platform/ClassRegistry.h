@@ -1,0 +1,48 @@
+// Game classes by name. A symbol names the class to create for it, and the root finds its rooms
+// here as "level" followed by the room number.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tw {
+
+class Clip;
+
+// What a class's code relies on in its symbol: the labels it shows and the children it reaches,
+// by the frame (a number or a label; "" for any frame) on which it reaches them. The library is
+// checked against these at start-up, so a layout that lacks a name is found before anyone plays.
+struct ClassDecl {
+  std::vector<std::string> labels;
+  std::vector<std::pair<std::string, std::vector<std::string>>> children;
+  int minFrames = 1;
+};
+
+class ClassRegistry {
+ public:
+  using Factory = std::function<std::shared_ptr<Clip>()>;
+  struct Entry {
+    Factory make;
+    ClassDecl decl;
+  };
+
+  void add(const std::string& name, Factory make, ClassDecl decl = {}) { entries_[name] = Entry{std::move(make), std::move(decl)}; }
+  template <class T>
+  void add(const std::string& name, ClassDecl decl = {}) {
+    add(name, [] { return std::make_shared<T>(); }, std::move(decl));
+  }
+  const Entry* find(const std::string& name) const {
+    auto it = entries_.find(name);
+    return it == entries_.end() ? nullptr : &it->second;
+  }
+  const std::map<std::string, Entry>& entries() const { return entries_; }
+
+ private:
+  std::map<std::string, Entry> entries_;
+};
+
+}  // namespace tw

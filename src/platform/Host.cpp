@@ -1,0 +1,44 @@
+#include "platform/Host.h"
+
+#include <cstdlib>
+#include <ostream>
+
+#include "platform/Clip.h"
+#include "platform/Widgets.h"
+
+namespace tw {
+
+Host::Host(HostOptions options, const std::function<void(ClassRegistry&)>& registerClasses, Sound& sound, LinkOpener& links,
+           std::ostream& err)
+    : options_(std::move(options)),
+      err_(err),
+      save_(options_.saveDir, err),
+      random_(options_.seed),
+      sound_(sound),
+      links_(links) {
+  if (registerClasses) registerClasses(classes_);
+  runtime_ = std::make_unique<Runtime>(
+      library_, classes_,
+      Platform{save_, links_, sound_, random_, services_.primary(), services_.secondary(), services_.rating()}, err_);
+}
+
+bool Host::load() {
+  bool ok = library_.load(options_.assets);
+  ok = library_.check(classes_) && ok;
+  for (const auto& e : library_.errors()) err_ << e << '\n';
+  if (ok && !library_.find(options_.rootSymbol)) {
+    err_ << options_.assets.string() << ": library: expected a root symbol \"" << options_.rootSymbol << "\", found none\n";
+    ok = false;
+  }
+  return ok;
+}
+
+Clip& Host::start() { return runtime_->start(options_.rootSymbol); }
+
+std::filesystem::path Host::defaultSaveDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "tarnwick";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".local/share/tarnwick";
+  return std::filesystem::path(".tarnwick");
+}
+
+}  // namespace tw

@@ -1,0 +1,45 @@
+// The library: every symbol file under an asset folder, read and checked once at start-up.
+// Every fault is reported as "file: where: expected ..., found ..." and the game refuses to start.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/ClassRegistry.h"
+#include "platform/Symbol.h"
+
+namespace tw {
+
+class Library {
+ public:
+  static constexpr int kFormat = 1;
+
+  // Reads every *.json under dir. Returns false when anything is wrong; errors() says what.
+  bool load(const std::filesystem::path& dir);
+  // Checks that every child names a symbol, and every symbol against the declaration of its
+  // class: registered, labels, children.
+  bool check(const ClassRegistry& classes);
+  // Adds one symbol from JSON text (tests; check() follows); the path is used only in messages.
+  bool addFromText(const std::string& text, const std::string& path, const std::filesystem::path& baseDir = {});
+
+  const Symbol* find(const std::string& name) const;
+  // The symbol that names this class (the root finds rooms by class name).
+  const Symbol* findByClass(const std::string& className) const;
+  const std::vector<std::string>& errors() const { return errors_; }
+  const std::map<std::string, Symbol>& symbols() const { return symbols_; }
+  const std::filesystem::path& root() const { return root_; }
+  std::uintmax_t bytes() const { return bytes_; }
+
+ private:
+  bool parse(const std::string& text, const std::string& path, const std::filesystem::path& baseDir);
+  bool resolveChildren();
+
+  std::filesystem::path root_;
+  std::map<std::string, Symbol> symbols_;
+  std::vector<std::string> errors_;
+  std::uintmax_t bytes_ = 0;
+};
+
+}  // namespace tw

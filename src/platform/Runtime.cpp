@@ -1,0 +1,224 @@
+#include "platform/Runtime.h"
+
+#include <cstring>
+#include <functional>
+#include <ostream>
+
+#include "platform/Clip.h"
+#include "platform/Widgets.h"
+
+namespace tw {
+
+Runtime::Runtime(const Library& library, const ClassRegistry& classes, Platform platform, std::ostream& log)
+    : library_(library), classes_(classes), platform_(platform), log_(log), stage_(std::make_shared<Clip>()) {
+  stage_->attach(*this, nullptr);
+  stage_->name = "stage";
+  scheduleTick();
+}
+
+Runtime::~Runtime() {
+  if (stage_) stage_->dispose();
+}
+
+std::shared_ptr<Clip> Runtime::instantiate(const std::string& name) {
+  const Symbol* sym = library_.find(name);
+  if (!sym) sym = library_.findByClass(name);
+  if (!sym) {
+    fault("no symbol or class \"" + name + "\" in the library");
+    return nullptr;
+  }
+  std::shared_ptr<Clip> clip;
+  if (!sym->className.empty()) {
+    const ClassRegistry::Entry* entry = classes_.find(sym->className);
+    if (!entry) {
+      fault("class \"" + sym->className + "\" of symbol " + sym->name + " is not registered");
+      return nullptr;
+    }
+    clip = entry->make();
+  } else {
+    clip = std::make_shared<Clip>();
+  }
+  clip->attach(*this, sym);
+  return clip;
+}
+
+std::shared_ptr<Clip> Runtime::create(const std::string& name) {
+  auto clip = instantiate(name);
+  if (clip) clip->enterFirstFrame();
+  return clip;
+}
+
+Clip& Runtime::start(const std::string& rootSymbol) {
+  auto root = instantiate(rootSymbol);
+  if (!root) return *stage_;
+  root->name = "root";
+  stage_->addChild(root);
+  root->enterFirstFrame();
+  afterEvent();
+  return *root;
+}
+
+Clip* Runtime::root() const { return stage_->children().empty() ? nullptr : stage_->children().front().get(); }
+
+void Runtime::scheduleTick() {
+  // Tick k falls on the whole millisecond of k / 30 s, so 30 ticks make exactly one second.
+  std::int64_t next = (ticks_ + 1) * 1000 / kFps;
+  clock_.delay(next - clock_.now(), [this] { tick(); });
+}
+
+void Runtime::tick() {
+  ++ticks_;
+  scheduleTick();
+  std::vector<std::shared_ptr<Clip>> all;
+  std::function<void(const std::shared_ptr<Clip>&)> collect = [&](const std::shared_ptr<Clip>& c) {
+    all.push_back(c);
+    for (const auto& k : c->children()) collect(k);
+  };
+  collect(stage_);
+  for (auto& c : all) {
+    if (!c->alive() || !c->playing_ || c->totalFrames() < 2 || !c->onStage()) continue;
+    c->showFrame(c->frame_ >= c->totalFrames() ? 1 : c->frame_ + 1);
+  }
+  enterFrame.emit();
+  tweens_.update();
+}
+
+void Runtime::advance(std::int64_t ms) {
+  clock_.advance(ms, [this] { afterEvent(); });
+  tweens_.update();
+  afterEvent();
+}
+
+void Runtime::afterEvent() {
+  graveyard_.clear();
+  for (auto& check : checks_) check();
+}
+
+namespace {
+Clip* hitIn(Clip& c, Point stagePt, const Affine& parent) {
+  if (!c.visible) return nullptr;
+  Affine m = parent * c.localMatrix();
+  const auto& kids = c.children();
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+    if (Clip* hit = hitIn(**it, stagePt, m)) return c.mouseChildren ? hit : (c.mouseEnabled ? &c : nullptr);
+  }
+  if (c.mouseEnabled && m.invertible() && c.holdsOwn(m.inverse().apply(stagePt))) return &c;
+  return nullptr;
+}
+}  // namespace
+
+Clip* Runtime::hitTest(double x, double y) {
+  for (auto it = stage_->children().rbegin(); it != stage_->children().rend(); ++it)
+    if (Clip* hit = hitIn(**it, Point{x, y}, Affine{})) return hit;
+  return stage_.get();
+}
+
+void Runtime::dispatchPointer(Pointer type, Clip* target, double x, double y) {
+  if (!target) return;
+  // The path is fixed when the event starts and every clip on it is kept alive until it ends.
+  std::vector<std::shared_ptr<Clip>> path;
+  for (Clip* p = target; p; p = p->parent()) path.push_back(p->shared_from_this());
+  PointerEvent e;
+  e.type = type;
+  e.target = target;
+  e.stageX = x;
+  e.stageY = y;
+  for (auto& c : path)
+    if (c->alive()) c->dispatch(e);
+}
+
+void Runtime::pointerMove(double x, double y) {
+  Clip* t = hitTest(x, y);
+  auto over = over_.lock();
+  if (over.get() != t) {
+    if (over && over->alive()) dispatchPointer(Pointer::Out, over.get(), x, y);
+    over_ = t->shared_from_this();
+    if (t->alive()) dispatchPointer(Pointer::Over, t, x, y);
+  }
+  t = hitTest(x, y);
+  dispatchPointer(Pointer::Move, t, x, y);
+  afterEvent();
+}
+
+void Runtime::pointerDown(double x, double y) {
+  Clip* t = hitTest(x, y);
+  pressed_ = t->shared_from_this();
+  dispatchPointer(Pointer::Down, t, x, y);
+  afterEvent();
+}
+
+void Runtime::pointerUp(double x, double y) {
+  Clip* t = hitTest(x, y);
+  auto pressed = pressed_.lock();
+  pressed_.reset();
+  std::shared_ptr<Clip> keep = t->shared_from_this();
+  dispatchPointer(Pointer::Up, t, x, y);
+  if (pressed.get() == t && t->alive()) dispatchPointer(Pointer::Click, t, x, y);
+  afterEvent();
+}
+
+bool Runtime::keyDown(const KeyEvent& in) {
+  KeyEvent e = in;
+  keys.emit(e);
+  afterEvent();
+  // Unhandled, the back key leaves the app, as the system would.
+  if (e.key == Key::Back && !e.defaultPrevented) exit();
+  return e.defaultPrevented;
+}
+
+void Runtime::activate() {
+  activated.emit();
+  afterEvent();
+}
+
+void Runtime::deactivate() {
+  deactivated.emit();
+  afterEvent();
+}
+
+bool Runtime::processorIsArm() {
+#if defined(__arm__) || defined(__aarch64__)
+  return true;
+#else
+  return false;
+#endif
+}
+
+void Runtime::fault(const std::string& message) {
+  if (faultMode_ == FaultMode::Throw) throw LayoutFault(message);
+  if (faultsLogged_.insert(message).second) log_ << "layout fault: " << message << '\n';
+}
+
+std::uint64_t Runtime::displayHash() const {
+  std::uint64_t h = 1469598103934665603ull;
+  auto mix = [&h](std::uint64_t v) {
+    h ^= v;
+    h *= 1099511628211ull;
+  };
+  auto mixd = [&](double d) {
+    std::uint64_t bits;
+    static_assert(sizeof bits == sizeof d);
+    std::memcpy(&bits, &d, sizeof d);
+    mix(bits);
+  };
+  std::function<void(const Clip&)> walk = [&](const Clip& c) {
+    mix(reinterpret_cast<std::uintptr_t>(&c));
+    mix(c.visible);
+    if (!c.visible) return;
+    mix(static_cast<std::uint64_t>(c.currentFrame()));
+    mixd(c.x);
+    mixd(c.y);
+    mixd(c.scaleX);
+    mixd(c.scaleY);
+    mixd(c.rotation);
+    mixd(c.alpha);
+    mix(c.glow ? c.glow->color + 1 : 0);
+    mix(std::hash<std::string>{}(c.displayText()));
+    if (auto* b = dynamic_cast<const CheckBox*>(&c)) mix(b->selected);
+    for (const auto& k : c.children()) walk(*k);
+  };
+  walk(*stage_);
+  return h;
+}
+
+}  // namespace tw

@@ -1,0 +1,246 @@
+// Save records on disk: parsing and checking a record file, setting a bad one aside, atomic writes.
+#include "platform/SaveStore.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <utility>
+
+namespace tw {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+constexpr int kFormat = 1;
+constexpr std::size_t kMaxNameLength = 100;
+
+// Names become file names: nothing that could climb out of the directory or hide a suffix.
+bool isPlainName(const std::string& name) {
+  if (name.empty() || name.size() > kMaxNameLength) return false;
+  for (const char c : name) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                    c == '-';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+// Every report is one line, whatever a name or a path holds.
+std::string printable(const std::string& s) {
+  std::string out = s;
+  for (char& c : out) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = '?';
+  }
+  return out;
+}
+
+// Reads the values of a record file into out; the fault when the text is not a whole, well-formed record.
+std::optional<std::string> parseRecord(const std::string& text, const std::string& name,
+                                       std::map<std::string, SaveValue>& out) {
+  const json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (doc.is_discarded()) return "not valid JSON (truncated or garbled)";
+  if (!doc.is_object()) return "not a JSON object";
+  const auto format = doc.find("format");
+  if (format == doc.end() || !format->is_number_integer() || *format != kFormat) return "format is not 1";
+  const auto record = doc.find("record");
+  if (record == doc.end() || !record->is_string()) return "no record name";
+  if (*record != name) return "holds the record \"" + printable(record->get<std::string>()) + "\"";
+  const auto values = doc.find("values");
+  if (values == doc.end() || !values->is_object()) return "no \"values\" object";
+
+  for (const auto& [key, typed] : values->items()) {
+    const std::string bad = "value \"" + printable(key) + "\" ";
+    if (!typed.is_object() || typed.size() != 1) return bad + "is not one of {\"int\"}, {\"real\"}, {\"text\"}";
+    const std::string& tag = typed.begin().key();
+    const json& v = typed.begin().value();
+    if (tag == "int" && v.is_number_integer()) {
+      const bool fits = v.is_number_unsigned()
+                            ? v.get<std::uint64_t>() <= std::uint64_t{std::numeric_limits<std::int32_t>::max()}
+                            : v.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
+                                  v.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
+      if (!fits) return bad + "is an int outside 32 bits";
+      out[key] = static_cast<std::int32_t>(v.get<std::int64_t>());
+    } else if (tag == "real" && v.is_number()) {
+      const double d = v.get<double>();
+      if (!std::isfinite(d)) return bad + "is not a finite real";
+      out[key] = d;
+    } else if (tag == "text" && v.is_string()) {
+      out[key] = v.get<std::string>();
+    } else {
+      return bad + "is not one of {\"int\"}, {\"real\"}, {\"text\"}";
+    }
+  }
+  return std::nullopt;
+}
+
+std::string fileText(const std::string& name, const std::map<std::string, SaveValue>& values) {
+  json typed = json::object();
+  for (const auto& [key, value] : values) {
+    if (const auto* i = std::get_if<std::int32_t>(&value)) typed[key] = json::object({{"int", *i}});
+    if (const auto* d = std::get_if<double>(&value)) typed[key] = json::object({{"real", *d}});
+    if (const auto* t = std::get_if<std::string>(&value)) typed[key] = json::object({{"text", *t}});
+  }
+  const json doc = {{"format", kFormat}, {"record", name}, {"values", typed}};
+  // A text that is not UTF-8 is written with replacement characters rather than not at all.
+  return doc.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
+}
+
+// After the rename, so that the new name itself survives a power cut. Best effort: the data is already safe.
+void syncDirectory(const fs::path& dir) {
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  (void)::fsync(fd);
+  ::close(fd);
+}
+
+template <typename T>
+std::optional<T> typedValue(const std::map<std::string, SaveValue>& values, const std::string& key) {
+  const auto it = values.find(key);
+  if (it == values.end()) return std::nullopt;
+  if (const T* v = std::get_if<T>(&it->second)) return *v;
+  return std::nullopt;
+}
+
+}  // namespace
+
+bool SaveRecord::has(const std::string& key) const { return values_.count(key) != 0; }
+
+std::optional<std::int32_t> SaveRecord::getInt(const std::string& key) const {
+  return typedValue<std::int32_t>(values_, key);
+}
+std::optional<double> SaveRecord::getReal(const std::string& key) const { return typedValue<double>(values_, key); }
+std::optional<std::string> SaveRecord::getText(const std::string& key) const {
+  return typedValue<std::string>(values_, key);
+}
+
+void SaveRecord::setInt(const std::string& key, std::int32_t value) { values_[key] = value; }
+
+void SaveRecord::setReal(const std::string& key, double value) {
+  if (!std::isfinite(value)) {
+    err_ << "save: record \"" << printable(name_) << "\": real \"" << printable(key) << "\" is not finite; not stored\n";
+    return;
+  }
+  values_[key] = value;
+}
+
+void SaveRecord::setText(const std::string& key, std::string value) { values_[key] = std::move(value); }
+
+bool SaveRecord::flush() {
+  if (file_.empty()) {
+    err_ << "save: record \"" << printable(name_) << "\" has a refused name and is kept in memory only\n";
+    return false;
+  }
+  const std::string where = printable(file_.string());
+  const fs::path dir = file_.has_parent_path() ? file_.parent_path() : fs::path(".");
+  std::error_code ec;
+  fs::create_directories(dir, ec);
+  if (ec) {
+    err_ << "save: cannot create " << printable(dir.string()) << " (" << ec.message() << "); " << where
+         << " not written\n";
+    return false;
+  }
+
+  // The temporary file sits beside the record so that the rename stays on one file system.
+  std::string temp = file_.string() + ".tmp-XXXXXX";
+  const int fd = ::mkstemp(temp.data());
+  if (fd < 0) {
+    err_ << "save: cannot create a temporary file for " << where << " (" << std::strerror(errno) << ")\n";
+    return false;
+  }
+  std::FILE* out = ::fdopen(fd, "wb");
+  if (out == nullptr) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    err_ << "save: cannot write " << where << " (" << std::strerror(errno) << "); the old record is kept\n";
+    return false;
+  }
+  bool ok = writer_(out, fileText(name_, values_)) && std::fflush(out) == 0 && ::fsync(::fileno(out)) == 0;
+  ok = std::fclose(out) == 0 && ok;
+  if (!ok || std::rename(temp.c_str(), file_.c_str()) != 0) {
+    ::unlink(temp.c_str());
+    err_ << "save: cannot write " << where << "; the old record is kept\n";
+    return false;
+  }
+  syncDirectory(dir);
+  return true;
+}
+
+SaveStore::SaveStore(fs::path dir, std::ostream& err) : SaveStore(std::move(dir), err, SaveWriter{}) {}
+
+SaveStore::SaveStore(fs::path dir, std::ostream& err, SaveWriter writer)
+    : dir_(std::move(dir)), err_(err), writer_(std::move(writer)) {
+  if (!writer_) {
+    writer_ = [](std::FILE* file, const std::string& bytes) {
+      return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    };
+  }
+}
+
+SaveRecord& SaveStore::open(const std::string& name) {
+  if (const auto it = records_.find(name); it != records_.end()) return *it->second;
+  const bool plain = isPlainName(name);
+  std::unique_ptr<SaveRecord> record(new SaveRecord(name, plain ? dir_ / (name + ".json") : fs::path{}, err_, writer_));
+  if (plain) {
+    load(*record);
+  } else {
+    err_ << "save: record name \"" << printable(name)
+         << "\" refused (only letters, digits, '_' and '-'); kept in memory only\n";
+  }
+  return *records_.emplace(name, std::move(record)).first->second;
+}
+
+void SaveStore::load(SaveRecord& record) {
+  std::error_code ec;
+  const fs::file_status status = fs::status(record.file_, ec);
+  if (status.type() == fs::file_type::not_found) return;  // a new install
+
+  std::optional<std::string> fault;
+  if (ec) {
+    fault = "cannot be read (" + ec.message() + ")";
+  } else if (!fs::is_regular_file(status)) {
+    fault = "is not a regular file";
+  } else {
+    std::ifstream in(record.file_, std::ios::binary);
+    if (!in.is_open()) {
+      fault = "cannot be opened";
+    } else {
+      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      std::map<std::string, SaveValue> values;
+      fault = parseRecord(text, record.name_, values);
+      if (!fault) {
+        record.values_ = std::move(values);
+        return;
+      }
+    }
+  }
+
+  // Keep the bad file for whoever wants to look at it, and start as a new install.
+  fs::path aside = record.file_;
+  aside += ".corrupt";
+  fs::rename(record.file_, aside, ec);
+  err_ << "save: " << printable(record.file_.string()) << ": " << *fault << "; "
+       << (ec ? "could not set it aside (" + ec.message() + ")" : "set aside as " + printable(aside.filename().string()))
+       << "; starting with an empty record\n";
+}
+
+json SaveStore::toJson() const {
+  json all = json::object();
+  for (const auto& [name, record] : records_) {
+    json values = json::object();
+    for (const auto& [key, value] : record->values()) {
+      std::visit([&values, &key = key](const auto& v) { values[key] = v; }, value);
+    }
+    all[name] = values;
+  }
+  return all;
+}
+
+}  // namespace tw

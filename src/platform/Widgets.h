@@ -1,0 +1,42 @@
+// The two controls the layout places besides clips: a text field and a check box.
+#pragma once
+
+#include <string>
+
+#include "platform/Clip.h"
+
+namespace tw {
+
+class TextField : public Clip {
+ public:
+  std::string text;
+  TextStyle format;
+  Rect box;  // in the field's own coordinates
+
+  void setText(std::string t) { text = std::move(t); }
+  void setTextFormat(const TextStyle& f) { format = f; }
+  std::string displayText() const override { return text; }
+  std::string className() const override { return "TextField"; }
+  Rect ownBounds() const override { return box; }
+  void describeFields(nlohmann::json& fields) const override;
+};
+
+class CheckBox : public Clip {
+ public:
+  std::string label;
+  bool selected = false;
+  TextStyle format;
+  Rect box;  // the square and its label, in its own coordinates
+
+  void setTextFormat(const TextStyle& f) { format = f; }
+  std::string displayText() const override { return label; }
+  std::string className() const override { return "CheckBox"; }
+  Rect ownBounds() const override { return box; }
+  void describeFields(nlohmann::json& fields) const override;
+  void init() override;
+
+ private:
+  void toggle(PointerEvent&) { selected = !selected; }
+};
+
+}  // namespace tw
