@@ -55,12 +55,9 @@ bool parse(int argc, char** argv, Args& a) {
   return !a.headless || !a.script.empty();
 }
 
-std::filesystem::path defaultAssets(const char* argv0) {
-  // Beside the binary when installed; the source tree's folder when run from a build.
-  std::error_code ec;
-  auto exe = std::filesystem::canonical(std::filesystem::path(argv0), ec);
-  if (!ec && std::filesystem::is_directory(exe.parent_path() / "assets")) return exe.parent_path() / "assets";
-  return TARNWICK_ASSETS;
+std::filesystem::path defaultAssets() {
+  // The library is read from the source tree's layout folders.
+  return std::filesystem::path(TARNWICK_DATA) / "src";
 }
 
 }  // namespace
@@ -72,10 +69,10 @@ int main(int argc, char** argv) {
     return 2;
   }
   tw::HostOptions opts;
-  opts.assets = a.assets.empty() ? defaultAssets(argv[0]) : a.assets;
+  opts.assets = a.assets.empty() ? defaultAssets() : a.assets;
+  opts.dataDir = TARNWICK_DATA;
   opts.seed = a.seeded ? a.seed : tw::RandomSource::seedFromClock();
-  std::filesystem::path fonts = opts.assets / "fonts";
-  if (!std::filesystem::is_directory(fonts)) fonts = std::filesystem::path(TARNWICK_ASSETS) / "fonts";
+  std::filesystem::path fonts = opts.dataDir / "assets" / "fonts";
 
   if (a.headless) {
     // Tests never touch the player's records: without --save-dir the run keeps them in a fresh folder.

@@ -2,7 +2,7 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(STRINGS ${SCRIPT} first LIMIT_COUNT 1)
-set(assets ${SOURCE}/assets)
+set(assets ${SOURCE}/src)
 if(first MATCHES "^# assets: (.+)$")
   set(assets ${SOURCE}/${CMAKE_MATCH_1})
 endif()

@@ -20,6 +20,7 @@ Host::Host(HostOptions options, const std::function<void(ClassRegistry&)>& regis
   runtime_ = std::make_unique<Runtime>(
       library_, classes_,
       Platform{save_, links_, sound_, random_, services_.primary(), services_.secondary(), services_.rating()}, err_);
+  runtime_->setDataDir(options_.dataDir);
 }
 
 bool Host::load() {

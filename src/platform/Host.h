@@ -21,7 +21,8 @@
 namespace tw {
 
 struct HostOptions {
-  std::filesystem::path assets;
+  std::filesystem::path assets;   // the library: every layout folder beneath it
+  std::filesystem::path dataDir;  // fonts, music and string tables
   std::filesystem::path saveDir;
   std::uint64_t seed = 0;
   std::string rootSymbol = "Main";

@@ -147,8 +147,11 @@ bool Library::load(const std::filesystem::path& dir) {
   std::vector<std::filesystem::path> files;
   for (auto it = std::filesystem::recursive_directory_iterator(dir, ec); !ec && it != std::filesystem::recursive_directory_iterator();
        it.increment(ec)) {
-    if (it->is_regular_file() && it->path().extension() == ".json") files.push_back(it->path());
-    if (it->is_regular_file()) bytes_ += it->file_size();
+    if (!it->is_regular_file()) continue;
+    // Symbol files live in folders named "layout", their pictures in "art" beside them.
+    std::string folder = it->path().parent_path().filename().string();
+    if (folder == "layout" && it->path().extension() == ".json") files.push_back(it->path());
+    if (folder == "layout" || folder == "art") bytes_ += it->file_size();
   }
   std::sort(files.begin(), files.end());
   for (const auto& f : files) {

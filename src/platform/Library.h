@@ -16,7 +16,8 @@ class Library {
  public:
   static constexpr int kFormat = 1;
 
-  // Reads every *.json under dir. Returns false when anything is wrong; errors() says what.
+  // Reads every *.json in the folders named "layout" beneath dir. Returns false when anything
+  // is wrong; errors() says what.
   bool load(const std::filesystem::path& dir);
   // Checks that every child names a symbol, and every symbol against the declaration of its
   // class: registered, labels, children.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -72,6 +73,9 @@ class Runtime {
   const Library& library() const { return library_; }
   const ClassRegistry& classes() const { return classes_; }
   Platform& platform() { return platform_; }
+  // The game's data beside the library: fonts, music, string tables ("assets/music/theme.ogg").
+  void setDataDir(std::filesystem::path dir) { dataDir_ = std::move(dir); }
+  std::filesystem::path dataPath(const std::string& relative) const { return dataDir_ / relative; }
   std::ostream& log() { return log_; }
 
   // Time: runs every event, frame tick and tween due up to now + ms.
@@ -154,6 +158,7 @@ class Runtime {
   std::map<std::string, std::function<nlohmann::json()>> inspectors_;
   FaultMode faultMode_ = FaultMode::Throw;
   std::int64_t ticks_ = 0;
+  std::filesystem::path dataDir_ = ".";
   std::weak_ptr<Clip> over_, pressed_;
   bool exitRequested_ = false, keepAwake_ = false, stageSetUp_ = false;
 };

@@ -53,11 +53,12 @@ TEST(Library, ALayoutThatLacksANameItsClassUsesIsRefused) {
 }
 
 TEST(Library, AFolderWithABrokenFileLoadsNothingAndSaysWhich) {
-  auto dir = test::freshDir("library");
+  auto dir = test::freshDir("library") / "layout";
+  std::filesystem::create_directories(dir);
   std::ofstream(dir / "good.json") << R"({"format":1,"symbol":"Main"})";
   std::ofstream(dir / "broken.json") << R"({"format":1,"symbol":"X","frames":"many"})";
   Library lib;
-  EXPECT_FALSE(lib.load(dir));
+  EXPECT_FALSE(lib.load(dir.parent_path()));
   ASSERT_EQ(lib.errors().size(), 1u);
   EXPECT_EQ(lib.errors()[0], (dir / "broken.json").string() + ": top.frames: expected a number, found \"many\"");
 }

@@ -1,0 +1,251 @@
+#include "platform/sdl/ArtCache.h"
+
+#include <SDL_image.h>
+
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/sdl/Glow.h"
+
+namespace tw {
+namespace {
+
+constexpr std::size_t kArtBytes = 256u << 20;   // about sixty full-screen pictures at 1080p
+constexpr std::size_t kGlowBytes = 64u << 20;
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+struct Attribute {
+  std::string name, text;  // text: the whole attribute as written, name="value"
+  std::string value;
+};
+
+}  // namespace
+
+std::string SvgTemplate::withSize(int w, int h) const {
+  return head + " width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) + "\" preserveAspectRatio=\"none\"" + tail;
+}
+
+bool makeSvgTemplate(const std::string& svg, SvgTemplate& out) {
+  // The root element: "<svg" followed by a space or the end of the tag.
+  std::size_t at = 0;
+  for (;;) {
+    at = svg.find("<svg", at);
+    if (at == std::string::npos) return false;
+    char next = at + 4 < svg.size() ? svg[at + 4] : '\0';
+    if (isSpace(next) || next == '>' || next == '/') break;
+    at += 4;
+  }
+  // Its attributes, up to the '>' that is not inside a quoted value.
+  std::vector<Attribute> attrs;
+  std::size_t i = at + 4;
+  while (i < svg.size()) {
+    while (i < svg.size() && isSpace(svg[i])) ++i;
+    if (i >= svg.size()) return false;
+    if (svg[i] == '>' || svg[i] == '/') break;
+    std::size_t start = i;
+    while (i < svg.size() && !isSpace(svg[i]) && svg[i] != '=' && svg[i] != '>' && svg[i] != '/') ++i;
+    Attribute a;
+    a.name = svg.substr(start, i - start);
+    while (i < svg.size() && isSpace(svg[i])) ++i;
+    if (i < svg.size() && svg[i] == '=') {
+      ++i;
+      while (i < svg.size() && isSpace(svg[i])) ++i;
+      if (i >= svg.size()) return false;
+      char q = svg[i];
+      if (q == '"' || q == '\'') {
+        std::size_t end = svg.find(q, i + 1);
+        if (end == std::string::npos) return false;
+        a.value = svg.substr(i + 1, end - i - 1);
+        i = end + 1;
+      } else {
+        std::size_t vs = i;
+        while (i < svg.size() && !isSpace(svg[i]) && svg[i] != '>') ++i;
+        a.value = svg.substr(vs, i - vs);
+      }
+    }
+    a.text = svg.substr(start, i - start);
+    if (a.name.empty()) return false;
+    attrs.push_back(a);
+  }
+  if (i >= svg.size()) return false;
+
+  // The size is put in per rasterisation and the viewBox is stretched to it; a file without a
+  // viewBox keeps its own width and height as one, so that stretching still shows all of it.
+  std::string head = svg.substr(0, at + 4);
+  bool hasViewBox = false;
+  std::string width, height;
+  for (const auto& a : attrs) {
+    if (a.name == "width") width = a.value;
+    else if (a.name == "height") height = a.value;
+    else if (a.name == "preserveAspectRatio") continue;
+    else {
+      if (a.name == "viewBox") hasViewBox = true;
+      head += " " + a.text;
+    }
+  }
+  if (!hasViewBox && !width.empty() && !height.empty()) {
+    char* endW = nullptr;
+    char* endH = nullptr;
+    double w = std::strtod(width.c_str(), &endW), h = std::strtod(height.c_str(), &endH);
+    bool plain = (std::string(endW).empty() || std::string(endW) == "px") && (std::string(endH).empty() || std::string(endH) == "px");
+    if (plain && w > 0 && h > 0) {
+      std::ostringstream vb;
+      vb << " viewBox=\"0 0 " << w << ' ' << h << '"';
+      head += vb.str();
+    }
+  }
+  out.head = head;
+  out.tail = svg.substr(i);
+  return true;
+}
+
+ArtCache::ArtCache(SDL_Renderer* renderer, std::ostream& log)
+    : renderer_(renderer), log_(log), art_(kArtBytes), glows_(kGlowBytes) {}
+
+int ArtCache::file(const std::string& path) {
+  auto it = ids_.find(path);
+  if (it != ids_.end()) return it->second;
+  Source s;
+  s.name = path;
+  sources_.push_back(std::move(s));
+  int id = static_cast<int>(sources_.size()) - 1;
+  ids_[path] = id;
+  return id;
+}
+
+int ArtCache::builtin(const std::string& name, const std::string& svg) {
+  std::string key = "builtin:" + name;
+  auto it = ids_.find(key);
+  if (it != ids_.end()) return it->second;
+  Source s;
+  s.name = key;
+  s.svg = svg;
+  s.builtin = true;
+  sources_.push_back(std::move(s));
+  int id = static_cast<int>(sources_.size()) - 1;
+  ids_[key] = id;
+  return id;
+}
+
+bool ArtCache::ready(Source& s) {
+  if (s.bad) return false;
+  if (s.read) return true;
+  s.read = true;
+  if (!s.builtin) {
+    std::ifstream in(s.name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in) {
+      log_.once("art " + s.name, "art file " + s.name + " cannot be read; it is not drawn");
+      s.bad = true;
+      return false;
+    }
+    s.svg = text.str();
+  }
+  if (!makeSvgTemplate(s.svg, s.tpl)) {
+    log_.once("art " + s.name, "art file " + s.name + " holds no <svg> element; it is not drawn");
+    s.bad = true;
+    return false;
+  }
+  s.svg.clear();
+  s.svg.shrink_to_fit();
+  return true;
+}
+
+SDL_Surface* ArtCache::rasterise(Source& s, int w, int h) {
+  if (!ready(s)) return nullptr;
+  std::string text = s.tpl.withSize(w, h);
+  SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+  if (!rw) return nullptr;
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
+  SDL_RWclose(rw);
+  if (!surface) {
+    log_.once("art " + s.name, "art file " + s.name + " cannot be drawn (SDL_image: " + IMG_GetError() + "); it is not drawn");
+    s.bad = true;
+    return nullptr;
+  }
+  rasterised_ += static_cast<std::uint64_t>(surface->w) * static_cast<std::uint64_t>(surface->h);
+  return surface;
+}
+
+SDL_Texture* ArtCache::upload(SDL_Surface* surface) {
+  if (!surface) return nullptr;
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, surface);
+  if (!t) {
+    log_.once(std::string("texture ") + SDL_GetError(), std::string("a picture cannot be made a texture (SDL: ") + SDL_GetError() + ")");
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  return t;
+}
+
+std::optional<ArtCache::Texture> ArtCache::art(int source, int w, int h, bool mayRasterise) {
+  if (source < 0 || source >= static_cast<int>(sources_.size()) || w < 1 || h < 1) return std::nullopt;
+  Source& s = sources_[static_cast<std::size_t>(source)];
+  if (s.bad) return std::nullopt;
+  if (auto* e = art_.find(ArtKey{source, w, h}, frame_)) {
+    if (!e->texture) return std::nullopt;
+    return Texture{e->texture, e->w, e->h, true};
+  }
+  if (!mayRasterise) {
+    // The nearest size already made stands in for this frame.
+    const TextureCache<ArtKey, char>::Entry* best = nullptr;
+    ArtKey bestKey{source, 0, 0};
+    long bestCost = LONG_MAX;
+    for (auto it = art_.entries().lower_bound(ArtKey{source, INT_MIN, INT_MIN}); it != art_.entries().end() && it->first.source == source;
+         ++it) {
+      if (!it->second.texture) continue;
+      long cost = std::labs(long(it->first.w) - w) + std::labs(long(it->first.h) - h);
+      if (cost < bestCost) {
+        bestCost = cost;
+        best = &it->second;
+        bestKey = it->first;
+      }
+    }
+    if (best) {
+      art_.find(bestKey, frame_);
+      return Texture{best->texture, best->w, best->h, false};
+    }
+  }
+  SDL_Surface* surface = rasterise(s, w, h);
+  if (!surface) return std::nullopt;
+  SDL_Texture* t = upload(surface);
+  int tw = surface->w, th = surface->h;
+  SDL_FreeSurface(surface);
+  auto& e = art_.put(ArtKey{source, w, h}, t, tw, th, 0, frame_);
+  if (!e.texture) return std::nullopt;
+  return Texture{e.texture, e.w, e.h, true};
+}
+
+std::optional<ArtCache::Halo> ArtCache::glow(int source, int w, int h, int blurX, int blurY, int strength100) {
+  if (source < 0 || source >= static_cast<int>(sources_.size()) || w < 1 || h < 1) return std::nullopt;
+  Source& s = sources_[static_cast<std::size_t>(source)];
+  if (s.bad) return std::nullopt;
+  GlowKey key{source, w, h, blurX, blurY, strength100};
+  auto* e = glows_.find(key, frame_);
+  if (!e) {
+    // The silhouette comes from a fresh rasterisation: textures cannot be read back cheaply.
+    SDL_Surface* surface = rasterise(s, w, h);
+    GlowImage g = makeGlow(surface, blurX, blurY, strength100 / 100.0);
+    if (surface) SDL_FreeSurface(surface);
+    SDL_Texture* t = upload(g.surface);
+    int gw = g.surface ? g.surface->w : 0, gh = g.surface ? g.surface->h : 0;
+    if (g.surface) SDL_FreeSurface(g.surface);
+    e = &glows_.put(key, t, gw, gh, Pad{g.padX, g.padY}, frame_);
+  }
+  if (!e->texture) return std::nullopt;
+  return Halo{e->texture, e->w, e->h, e->extra.x, e->extra.y};
+}
+
+void ArtCache::endFrame() {
+  art_.trim(frame_);
+  glows_.trim(frame_);
+  ++frame_;
+  rasterised_ = 0;
+}
+
+}  // namespace tw
