@@ -1,11 +1,14 @@
 #include "GameClasses.h"
 
 #include "platform/ClassRegistry.h"
+#include "puzzles/PuzzleClasses.h"
+#include "shell/ShellClasses.h"
 
 namespace tw {
 
 void registerGameClasses(ClassRegistry& classes) {
-  (void)classes;  // the shell, rooms, props and puzzles add themselves here as they arrive
+  registerShellClasses(classes);
+  registerPuzzleClasses(classes);
 }
 
 }  // namespace tw

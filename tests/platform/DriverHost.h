@@ -1,0 +1,48 @@
+// Plays a driver script from C++ against a folder of test symbols and the classes a test
+// registers (fixture rooms, a fake root): the same commands as the game binary's --script.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "platform/Host.h"
+#include "platform/headless/Driver.h"
+#include "tests/platform/TestStage.h"
+
+namespace tw::test {
+
+class DriverHost {
+ public:
+  // assets: a folder with layout/ (and art/) beneath it; register: the classes the symbols name.
+  DriverHost(const std::filesystem::path& assets, const std::function<void(ClassRegistry&)>& registerClasses,
+             const std::string& rootSymbol = "Main", std::uint64_t seed = 1)
+      : links(err),
+        host(HostOptions{assets, std::filesystem::path(TARNWICK_SOURCE_DIR), freshDir("driver-save"), seed, rootSymbol},
+             registerClasses, sound, links, err),
+        driver(host, out) {}
+
+  // Loads the library and starts the root; false (with the messages in err) on a bad library.
+  bool start() {
+    if (!host.load()) return false;
+    host.runtime().setFaultMode(FaultMode::Throw);
+    host.start();
+    return true;
+  }
+  std::string run(const std::string& command) { return driver.command(command); }
+  // Runs a script file; 0 when every command answered without an error.
+  int runFile(const std::filesystem::path& script) {
+    std::ifstream in(script);
+    return driver.run(in, true);
+  }
+
+  std::ostringstream out, err;
+  SilentSound sound;
+  RecordingLinkOpener links;
+  Host host;
+  Driver driver;
+};
+
+}  // namespace tw::test
