@@ -9,7 +9,7 @@ deps:
 
 build: deps
 	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DTARNWICK_TESTS=OFF
-	cmake --build build/release -j $(JOBS) --target tarnwick
+	cmake --build build/release -j $(JOBS) --target tarnwick frame_cost
 
 play: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \

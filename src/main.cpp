@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
   }
 
   opts.saveDir = a.saveDir.empty() ? tw::Host::defaultSaveDir() : a.saveDir;
-  tw::SdlSound sound(std::cerr);
+  tw::SdlSound sound(std::cerr, opts.dataDir);
   tw::SystemLinkOpener links(std::cerr);
   tw::Host host(opts, tw::registerGameClasses, sound, links, std::cerr);
   if (!host.load()) return 1;

@@ -14,7 +14,8 @@ namespace tw {
 class Clip;
 
 // What a class's code relies on in its symbol: the labels it shows and the children it reaches,
-// by the frame (a number or a label; "" for any frame) on which it reaches them. The library is
+// by the frame (a number or a label; "" for any frame) on which it reaches them ("a1.t.c1" names a
+// grandchild: a1 on that frame, t and c1 on any frame of their parents). The library is
 // checked against these at start-up, so a layout that lacks a name is found before anyone plays.
 struct ClassDecl {
   std::vector<std::string> labels;

@@ -398,9 +398,26 @@ bool Library::check(const ClassRegistry& classes) {
         }
       }
       for (const auto& n : names) {
+        // "a1.t.c1": a1 on that frame, then t anywhere in a1's symbol, then c1 in t's.
         bool present = false;
-        for (const auto& c : sym.children)
-          if (c.name == n && (frame == 0 || c.span.covers(frame))) present = true;
+        const Symbol* in = &sym;
+        std::size_t start = 0;
+        int onFrame = frame;
+        while (in) {
+          std::size_t dot = n.find('.', start);
+          std::string part = n.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+          const ChildDef* found = nullptr;
+          for (const auto& c : in->children)
+            if (c.name == part && (onFrame == 0 || c.span.covers(onFrame))) found = &c;
+          if (!found) break;
+          if (dot == std::string::npos) {
+            present = true;
+            break;
+          }
+          in = found->kind == ChildKind::Symbol ? find(found->symbol) : nullptr;
+          start = dot + 1;
+          onFrame = 0;
+        }
         if (!present)
           errors_.push_back(sym.file + ": children: expected a child \"" + n + "\"" +
                             (frame ? " on frame " + std::to_string(frame) + (where != std::to_string(frame) ? " (\"" + where + "\")" : "") : "") +

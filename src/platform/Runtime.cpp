@@ -213,8 +213,26 @@ std::uint64_t Runtime::displayHash() const {
     mixd(c.rotation);
     mixd(c.alpha);
     mix(c.glow ? c.glow->color + 1 : 0);
+    if (c.glow) {
+      mixd(c.glow->blur);
+      mixd(c.glow->strength);
+      mixd(c.glow->alpha);
+    }
     mix(std::hash<std::string>{}(c.displayText()));
-    if (auto* b = dynamic_cast<const CheckBox*>(&c)) mix(b->selected);
+    auto style = [&](const TextStyle& f, const Rect& box) {
+      mixd(f.size);
+      mix(f.color);
+      mix(static_cast<std::uint64_t>(f.align) * 4 + f.bold * 2 + f.wrap);
+      mixd(box.x);
+      mixd(box.y);
+      mixd(box.w);
+      mixd(box.h);
+    };
+    if (auto* t = dynamic_cast<const TextField*>(&c)) style(t->format, t->box);
+    if (auto* b = dynamic_cast<const CheckBox*>(&c)) {
+      mix(b->selected);
+      style(b->format, b->box);
+    }
     for (const auto& k : c.children()) walk(*k);
   };
   walk(*stage_);

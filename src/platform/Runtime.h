@@ -114,7 +114,9 @@ class Runtime {
   void fault(const std::string& message);
   template <class T>
   T& placeholder() {
+    // Attached but on no stage: calls on it (even a further child lookup) land harmlessly.
     auto p = std::make_shared<T>();
+    p->attach(*this, nullptr);
     placeholders_.push_back(p);
     return *p;
   }

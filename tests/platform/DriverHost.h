@@ -7,6 +7,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/Host.h"
 #include "platform/headless/Driver.h"
@@ -17,15 +18,23 @@ namespace tw::test {
 class DriverHost {
  public:
   // assets: a folder with layout/ (and art/) beneath it; register: the classes the symbols name.
+  // moreAssets: further such folders read into the same library first (a test's fixture symbols
+  // beside the game's own); each refers only to its own symbols or to another extra folder's.
+  // saveDir: where the save records live; empty for a fresh folder, so a test that plays a
+  // relaunch hands the first run's folder to the second.
   DriverHost(const std::filesystem::path& assets, const std::function<void(ClassRegistry&)>& registerClasses,
-             const std::string& rootSymbol = "Main", std::uint64_t seed = 1)
+             const std::string& rootSymbol = "Main", std::uint64_t seed = 1,
+             std::vector<std::filesystem::path> moreAssets = {}, const std::filesystem::path& saveDir = {})
       : links(err),
-        host(HostOptions{assets, std::filesystem::path(TARNWICK_SOURCE_DIR), freshDir("driver-save"), seed, rootSymbol},
+        host(HostOptions{assets, std::filesystem::path(TARNWICK_SOURCE_DIR), saveDir.empty() ? freshDir("driver-save") : saveDir,
+                         seed, rootSymbol},
              registerClasses, sound, links, err),
-        driver(host, out) {}
+        driver(host, out),
+        moreAssets_(std::move(moreAssets)) {}
 
   // Loads the library and starts the root; false (with the messages in err) on a bad library.
   bool start() {
+    for (const auto& dir : moreAssets_) host.library().load(dir);
     if (!host.load()) return false;
     host.runtime().setFaultMode(FaultMode::Throw);
     host.start();
@@ -43,6 +52,9 @@ class DriverHost {
   RecordingLinkOpener links;
   Host host;
   Driver driver;
+
+ private:
+  std::vector<std::filesystem::path> moreAssets_;
 };
 
 }  // namespace tw::test

@@ -52,6 +52,19 @@ TEST(Library, ALayoutThatLacksANameItsClassUsesIsRefused) {
   EXPECT_EQ(errors.size(), 4u);  // frames, the label, and both names
 }
 
+TEST(Library, DeclaredGrandchildrenAreFollowedThroughTheirSymbols) {
+  Library lib;
+  lib.addFromText(R"({"format":1,"symbol":"Dog","class":"Timed","children":[{"name":"a1","symbol":"Run"}]})", "dog.json");
+  lib.addFromText(R"({"format":1,"symbol":"Run","frames":3,"children":[{"name":"t","symbol":"Marks","frames":[2,3]}]})", "run.json");
+  lib.addFromText(R"({"format":1,"symbol":"Marks","children":[{"name":"c1","symbol":"Marks2"}]})", "marks.json");
+  lib.addFromText(R"({"format":1,"symbol":"Marks2"})", "marks2.json");
+  ClassRegistry reg;
+  reg.add<Declared>("Timed", ClassDecl{{}, {{"", {"a1.t.c1", "a1.t.c2"}}}, 1});
+  EXPECT_FALSE(lib.check(reg));
+  ASSERT_EQ(lib.errors().size(), 1u);
+  EXPECT_EQ(lib.errors()[0], "dog.json: children: expected a child \"a1.t.c2\" that class Timed uses, found none");
+}
+
 TEST(Library, AFolderWithABrokenFileLoadsNothingAndSaysWhich) {
   auto dir = test::freshDir("library") / "layout";
   std::filesystem::create_directories(dir);

@@ -1,3 +1,5 @@
+// SVG pictures rasterised once per pixel size and cached as textures; see ArtCache.h.
+// Depends on SDL2 and SDL2_image.
 #include "platform/sdl/ArtCache.h"
 
 #include <SDL_image.h>

@@ -1,3 +1,4 @@
+// The glow halo: silhouette, three box blurs each way, strength; see Glow.h. Depends on SDL2.
 #include "platform/sdl/Glow.h"
 
 #include <algorithm>

@@ -1,0 +1,206 @@
+// The desktop window and game loop; see DesktopApp.h for input, redraw rules and limits.
+// Depends on SDL2 and Renderer.
+#include "platform/sdl/DesktopApp.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <iostream>
+#include <optional>
+#include <utility>
+
+#include "platform/Events.h"
+#include "platform/sdl/Renderer.h"
+
+namespace tw {
+namespace {
+
+constexpr std::int64_t kMaxStepMs = 250;
+constexpr std::int64_t kTweenFrameMs = 16;
+constexpr std::int64_t kIdleWaitMs = 1000;
+// New SVG pixels a frame: enough for a full-screen picture at 1080p, little enough that a scale
+// tween of a big panel cannot stall a frame on rasterising.
+constexpr std::uint64_t kRasterBudget = 2'500'000;
+
+class Desktop {
+ public:
+  Desktop(Runtime& rt, SDL_Window* window, SDL_Renderer* renderer, const std::filesystem::path& fontsDir)
+      : rt_(rt), window_(window), renderer_(renderer), draw_(renderer, fontsDir, rt.log()) {
+    draw_.setRasterBudget(kRasterBudget);
+  }
+
+  int run(const DesktopOptions& o) {
+    const std::uint64_t start = SDL_GetTicks64();
+    std::uint64_t last = start;
+    const auto limit = static_cast<std::uint64_t>(std::max(0.0, o.quitAfterSeconds) * 1000.0);
+    bool drawn = false, awake = false;
+    std::uint64_t hash = 0;
+    long redraws = 0;
+    for (;;) {
+      const std::uint64_t now = SDL_GetTicks64();
+      rt_.advance(static_cast<std::int64_t>(std::min<std::uint64_t>(now - last, kMaxStepMs)));
+      last = now;
+      SDL_Event ev;
+      while (SDL_PollEvent(&ev)) handle(ev);
+      if (quit_ || rt_.exitRequested()) break;
+      if (limit && now - start >= limit) break;
+      if (rt_.keptAwake() && !awake) {
+        SDL_DisableScreenSaver();
+        awake = true;
+      }
+      std::uint64_t h = rt_.displayHash();
+      if (!drawn || h != hash || damaged_ || draw_.wantsRedraw()) {
+        frame();
+        if (drawn) ++redraws;
+        drawn = true;
+        hash = h;
+        damaged_ = false;
+      }
+      SDL_WaitEventTimeout(nullptr, static_cast<int>(waitMs(limit ? start + limit : 0)));
+    }
+    if (o.countRedraws) std::cout << "redraws: " << redraws << std::endl;
+    return 0;
+  }
+
+ private:
+  // Until the next due event of the clock, or a display frame while tweens move.
+  std::int64_t waitMs(std::uint64_t quitAt) {
+    std::int64_t wait = kIdleWaitMs;
+    if (auto due = rt_.clock().nextDue()) wait = std::clamp<std::int64_t>(*due - rt_.now(), 0, kIdleWaitMs);
+    if (rt_.tweens().any() || draw_.wantsRedraw()) wait = std::min(wait, kTweenFrameMs);
+    if (quitAt) {
+      std::uint64_t now = SDL_GetTicks64();
+      wait = std::min<std::int64_t>(wait, now >= quitAt ? 0 : static_cast<std::int64_t>(quitAt - now));
+    }
+    return wait;
+  }
+
+  void frame() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    if (w > 0 && h > 0) draw_.draw(rt_.stage(), w / Runtime::kStageWidth, h / Runtime::kStageHeight);
+    SDL_RenderPresent(renderer_);
+  }
+
+  // Window coordinates (points, not pixels: the mouse reports points) to the stage.
+  std::pair<double, double> stagePoint(int x, int y) {
+    int w = 1, h = 1;
+    SDL_GetWindowSize(window_, &w, &h);
+    return {x * Runtime::kStageWidth / std::max(w, 1), y * Runtime::kStageHeight / std::max(h, 1)};
+  }
+
+  void handle(const SDL_Event& ev) {
+    switch (ev.type) {
+      case SDL_QUIT: quit_ = true; break;
+      case SDL_WINDOWEVENT:
+        switch (ev.window.event) {
+          case SDL_WINDOWEVENT_FOCUS_GAINED: rt_.activate(); break;
+          case SDL_WINDOWEVENT_FOCUS_LOST: rt_.deactivate(); break;
+          case SDL_WINDOWEVENT_EXPOSED:
+          case SDL_WINDOWEVENT_SIZE_CHANGED: damaged_ = true; break;
+          default: break;
+        }
+        break;
+      // A finger also arrives as a mouse SDL makes up from it: only the finger's own events count.
+      case SDL_MOUSEMOTION:
+        if (ev.motion.which != SDL_TOUCH_MOUSEID) {
+          auto [x, y] = stagePoint(ev.motion.x, ev.motion.y);
+          rt_.pointerMove(x, y);
+        }
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT) {
+          auto [x, y] = stagePoint(ev.button.x, ev.button.y);
+          if (ev.type == SDL_MOUSEBUTTONDOWN) {
+            rt_.pointerDown(x, y);
+          } else {
+            rt_.pointerUp(x, y);
+          }
+        }
+        break;
+      case SDL_FINGERDOWN:
+        if (!finger_) {
+          finger_ = std::make_pair(ev.tfinger.touchId, ev.tfinger.fingerId);
+          double x = ev.tfinger.x * Runtime::kStageWidth, y = ev.tfinger.y * Runtime::kStageHeight;
+          // A finger lands where it lands: the pointer moves there first, as over and out expect.
+          rt_.pointerMove(x, y);
+          rt_.pointerDown(x, y);
+        }
+        break;
+      case SDL_FINGERMOTION:
+        if (finger_ == std::make_pair(ev.tfinger.touchId, ev.tfinger.fingerId))
+          rt_.pointerMove(ev.tfinger.x * Runtime::kStageWidth, ev.tfinger.y * Runtime::kStageHeight);
+        break;
+      case SDL_FINGERUP:
+        if (finger_ == std::make_pair(ev.tfinger.touchId, ev.tfinger.fingerId)) {
+          finger_.reset();
+          rt_.pointerUp(ev.tfinger.x * Runtime::kStageWidth, ev.tfinger.y * Runtime::kStageHeight);
+        }
+        break;
+      case SDL_KEYDOWN:
+        if (!ev.key.repeat) {
+          KeyEvent k;
+          SDL_Scancode sc = ev.key.keysym.scancode;
+          k.key = (sc == SDL_SCANCODE_ESCAPE || sc == SDL_SCANCODE_AC_BACK) ? Key::Back : Key::Other;
+          k.code = ev.key.keysym.sym;
+          rt_.keyDown(k);
+        }
+        break;
+      default: break;
+    }
+  }
+
+  Runtime& rt_;
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  Renderer draw_;
+  bool quit_ = false, damaged_ = false;
+  std::optional<std::pair<SDL_TouchID, SDL_FingerID>> finger_;
+};
+
+}  // namespace
+
+int runDesktop(Runtime& rt, const std::filesystem::path& fontsDir, const DesktopOptions& o) {
+  // Without a display SDL would fall back to an invisible offscreen window and the game would run
+  // unseen, so only real displays are tried unless SDL_VIDEODRIVER asks for something else. Wayland
+  // is tried only where it runs: elsewhere its library prints errors of its own.
+  if (!SDL_getenv("SDL_VIDEODRIVER"))
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland,KMSDRM" : "x11,KMSDRM");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    std::cerr << "tarnwick: no display found (SDL: " << SDL_GetError()
+              << "); run it under a virtual display, e.g. xvfb-run -a ./tarnwick --windowed" << std::endl;
+    return 2;
+  }
+  // SDL keeps the screen awake by itself; here that is the game's own choice (keepAwake).
+  SDL_EnableScreenSaver();
+  Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (o.windowed ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  SDL_Window* window = SDL_CreateWindow("Tarnwick", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        static_cast<int>(Runtime::kStageWidth), static_cast<int>(Runtime::kStageHeight), flags);
+  SDL_Renderer* renderer = nullptr;
+  if (window) {
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (!renderer) {
+    std::cerr << "tarnwick: cannot open the game's window (SDL: " << SDL_GetError() << ")" << std::endl;
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return 2;
+  }
+  int code = 0;
+  {
+    Desktop desktop(rt, window, renderer, fontsDir);
+    code = desktop.run(o);
+  }  // the renderer's textures go before the renderer
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(window);
+  // Only video: the sound, made before the window, still holds the audio subsystem.
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  return code;
+}
+
+}  // namespace tw

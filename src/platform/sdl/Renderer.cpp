@@ -1,0 +1,235 @@
+// Drawing the clip tree through SDL_Renderer; see Renderer.h for what it supports and its limits.
+// Depends on SDL2, ArtCache (SDL2_image) and TextLayout (SDL2_ttf).
+#include "platform/sdl/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/Runtime.h"
+#include "platform/Widgets.h"
+
+namespace tw {
+namespace {
+
+constexpr double kEps = 1e-9;
+
+// The check box, drawn white and coloured with the text colour when drawn.
+const char* kBoxSvg =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 100\">"
+    "<rect x=\"7\" y=\"7\" width=\"86\" height=\"86\" rx=\"18\" ry=\"18\" fill=\"none\" stroke=\"#ffffff\" stroke-width=\"9\"/>"
+    "</svg>";
+const char* kTickedSvg =
+    "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 100\">"
+    "<rect x=\"7\" y=\"7\" width=\"86\" height=\"86\" rx=\"18\" ry=\"18\" fill=\"none\" stroke=\"#ffffff\" stroke-width=\"9\"/>"
+    "<path d=\"M 26 52 L 44 70 L 76 31\" fill=\"none\" stroke=\"#ffffff\" stroke-width=\"12\" "
+    "stroke-linecap=\"round\" stroke-linejoin=\"round\"/>"
+    "</svg>";
+
+// The square takes this much of the text size; the label starts this far (in squares) from its left.
+constexpr double kBoxOfSize = 0.8;
+constexpr double kLabelAt = 1.35;
+
+double length(double x, double y) { return std::sqrt(x * x + y * y); }
+
+// A length in whole pixels; nothing for a degenerate (zero, NaN) one, and never beyond what any
+// texture could hold.
+int pixels(double v) { return v > 0 ? static_cast<int>(std::lround(std::min(v, 1e6))) : 0; }
+
+Uint8 byte(double v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255.0)); }
+
+// One side of a quad that runs along an axis, snapped to whole pixels: exactly `size` long when
+// it is within a pixel of it, so a picture made for this size lands pixel for pixel.
+double snapSide(double from, double delta, int size) {
+  if (std::abs(delta) < kEps) return 0;
+  if (std::abs(std::abs(delta) - size) < 1.0) return delta < 0 ? -size : size;
+  return std::round(from + delta) - from;
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, std::filesystem::path fontsDir, std::ostream& log)
+    : renderer_(renderer), art_(renderer, log), text_(renderer, std::move(fontsDir), log) {
+  boxSource_ = art_.builtin("checkbox", kBoxSvg);
+  tickedSource_ = art_.builtin("checkbox-ticked", kTickedSvg);
+  SDL_RendererInfo info;
+  if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
+    if (info.max_texture_width > 0) maxTexture_ = std::min(maxTexture_, info.max_texture_width);
+    if (info.max_texture_height > 0) maxTexture_ = std::min(maxTexture_, info.max_texture_height);
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  }
+}
+
+void Renderer::draw(const Clip& stage, double pixelsPerUnitX, double pixelsPerUnitY) {
+  ppuX_ = pixelsPerUnitX;
+  ppuY_ = pixelsPerUnitY;
+  if (SDL_GetRendererOutputSize(renderer_, &outW_, &outH_) != 0) {
+    outW_ = static_cast<int>(std::lround(pixelsPerUnitX * Runtime::kStageWidth));
+    outH_ = static_cast<int>(std::lround(pixelsPerUnitY * Runtime::kStageHeight));
+  }
+  stale_ = false;
+  // The stage's own transform is not part of any clip's stage matrix, so it is not applied here either.
+  drawClip(stage, Affine{pixelsPerUnitX, 0, 0, pixelsPerUnitY, 0, 0}, 1.0);
+  art_.endFrame();
+  text_.endFrame();
+}
+
+void Renderer::drawClip(const Clip& c, const Affine& m, double alpha) {
+  if (!c.visible) return;
+  double a = alpha * std::clamp(c.alpha, 0.0, 1.0);
+  if (a <= 0) return;  // children multiply by it too: nothing below shows
+  drawArt(c, m, a);
+  if (auto* t = dynamic_cast<const TextField*>(&c)) drawText(*t, m, a);
+  else if (auto* b = dynamic_cast<const CheckBox*>(&c)) drawCheckBox(*b, m, a);
+  for (const auto& child : c.children()) drawClip(*child, m * child->localMatrix(), a);
+}
+
+void Renderer::pixelSize(const Rect& r, const Affine& m, int& w, int& h) {
+  w = pixels(length(m.a * r.w, m.b * r.w));
+  h = pixels(length(m.c * r.h, m.d * r.h));
+}
+
+void Renderer::drawArt(const Clip& c, const Affine& m, double alpha) {
+  const Symbol* sym = c.symbol();
+  if (!sym || sym->art.empty()) return;
+  // A picture blown up far past the screen is made at most twice the screen's size and stretched
+  // the rest of the way: its pixels would be off screen anyway, and would cost memory and time.
+  const int cap = std::min(maxTexture_, static_cast<int>(2 * std::max(ppuX_ * Runtime::kStageWidth, ppuY_ * Runtime::kStageHeight)) + 1);
+  auto size = [&](const Rect& r, int& w, int& h) {
+    pixelSize(r, m, w, h);
+    w = std::min(w, cap);
+    h = std::min(h, cap);
+  };
+  const int frame = c.currentFrame();
+  // The halo goes under all of the clip's own art, as the glow filter draws it behind the clip.
+  if (c.glow && c.glow->alpha > 0 && c.glow->strength > 0) {
+    const Glow& g = *c.glow;
+    // The editor's blur goes up to 255; its strength too.
+    double blur = std::clamp(g.blur, 0.0, 255.0);
+    int blurX = pixels(blur * ppuX_), blurY = pixels(blur * ppuY_);
+    int strength = static_cast<int>(std::lround(std::min(g.strength, 255.0) * 100));
+    for (const auto& piece : sym->art) {
+      if (!piece.span.covers(frame)) continue;
+      int w = 0, h = 0;
+      size(piece.rect, w, h);
+      if (w < 1 || h < 1) continue;
+      auto halo = art_.glow(art_.file(piece.file), w, h, blurX, blurY, strength);
+      if (!halo) continue;
+      const Rect& r = piece.rect;
+      double ux = r.w / w, uy = r.h / h;  // units a pixel of the picture
+      Rect around{r.x - halo->padX * ux, r.y - halo->padY * uy, halo->w * ux, halo->h * uy};
+      drawTexture(halo->texture, halo->w, halo->h, around, m, g.color, alpha * std::clamp(g.alpha, 0.0, 1.0));
+    }
+  }
+  for (const auto& piece : sym->art) {
+    if (!piece.span.covers(frame)) continue;
+    int w = 0, h = 0;
+    size(piece.rect, w, h);
+    if (w < 1 || h < 1) continue;
+    auto tex = art_.art(art_.file(piece.file), w, h, art_.rasterisedPixels() < budget_);
+    if (!tex) continue;
+    if (!tex->exact) stale_ = true;
+    drawTexture(tex->texture, w, h, piece.rect, m, 0xFFFFFF, alpha);
+  }
+}
+
+void Renderer::drawText(const TextField& t, const Affine& m, double alpha) {
+  // Glyphs are made at the field's vertical pixel scale; a stage stretched unevenly stretches
+  // them sideways, as it does the art.
+  double scale = length(m.c, m.d);
+  auto img = text_.layout(t.text, t.format, t.box, scale);
+  if (img) drawTexture(img->texture, img->w, img->h, img->place, m, t.format.color, alpha);
+}
+
+void Renderer::drawCheckBox(const CheckBox& b, const Affine& m, double alpha) {
+  const Rect& box = b.box;
+  const TextStyle& st = b.format;
+  double side = st.size * kBoxOfSize;
+  if (box.h > 0) side = std::min(side, box.h);
+  Rect square{box.x, box.y + (box.h - side) / 2, side, side};
+  int w = 0, h = 0;
+  pixelSize(square, m, w, h);
+  if (w >= 1 && h >= 1) {
+    auto tex = art_.art(b.selected ? tickedSource_ : boxSource_, std::min(w, maxTexture_), std::min(h, maxTexture_), true);
+    if (tex) drawTexture(tex->texture, w, h, square, m, st.color, alpha);
+  }
+  double labelX = box.x + side * kLabelAt;
+  Rect label{labelX, box.y, 0, box.h};
+  if (box.w > 0) {
+    label.w = box.right() - labelX;
+    if (label.w <= 0) return;  // no room beside the square
+  }
+  auto img = text_.layout(b.label, st, label, length(m.c, m.d));
+  if (img) drawTexture(img->texture, img->w, img->h, img->place, m, st.color, alpha);
+}
+
+void Renderer::drawTexture(SDL_Texture* tex, int texW, int texH, const Rect& r, const Affine& m, std::uint32_t rgb, double alpha) {
+  if (!tex) return;
+  Point p0 = m.apply({r.x, r.y});
+  Point u{m.a * r.w, m.b * r.w};  // the top side
+  Point v{m.c * r.h, m.d * r.h};  // the left side
+  // Unrotated (or turned by quarter turns), the picture is snapped to the pixel grid, so a
+  // picture made at its drawn size is copied pixel for pixel and stays sharp.
+  bool square = (std::abs(m.b) < kEps && std::abs(m.c) < kEps) || (std::abs(m.a) < kEps && std::abs(m.d) < kEps);
+  if (square) {
+    Point s0{std::round(p0.x), std::round(p0.y)};
+    Point su{snapSide(s0.x, u.x, texW), snapSide(s0.y, u.y, texW)};
+    Point sv{snapSide(s0.x, v.x, texH), snapSide(s0.y, v.y, texH)};
+    p0 = s0;
+    u = su;
+    v = sv;
+  }
+  if (!std::isfinite(p0.x + p0.y + u.x + u.y + v.x + v.y)) return;  // a clip scaled by NaN or infinity
+  // Nothing of it on the output: nothing to do.
+  const double W = outW_, H = outH_;
+  double minX = std::min({p0.x, p0.x + u.x, p0.x + v.x, p0.x + u.x + v.x}), maxX = std::max({p0.x, p0.x + u.x, p0.x + v.x, p0.x + u.x + v.x});
+  double minY = std::min({p0.y, p0.y + u.y, p0.y + v.y, p0.y + u.y + v.y}), maxY = std::max({p0.y, p0.y + u.y, p0.y + v.y, p0.y + u.y + v.y});
+  if (maxX <= 0 || maxY <= 0 || minX >= W || minY >= H) return;
+  SDL_Color col{static_cast<Uint8>((rgb >> 16) & 0xFF), static_cast<Uint8>((rgb >> 8) & 0xFF), static_cast<Uint8>(rgb & 0xFF), byte(alpha)};
+  auto vert = [&](Point p, double tu, double tv) {
+    return SDL_Vertex{SDL_FPoint{static_cast<float>(p.x), static_cast<float>(p.y)}, col, SDL_FPoint{static_cast<float>(tu), static_cast<float>(tv)}};
+  };
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  // The texture's corners (s, t) in [0, 1]: only the part on the output is drawn, since the
+  // software renderer would otherwise stretch the whole picture into a buffer of its full size.
+  double s0 = 0, s1 = 1, t0 = 0, t1 = 1;
+  auto clip = [](double from, double delta, double limit, double& lo, double& hi) {
+    if (std::abs(delta) < kEps) return;
+    double a = (0 - from) / delta, b = (limit - from) / delta;
+    lo = std::max(lo, std::min(a, b));
+    hi = std::min(hi, std::max(a, b));
+  };
+  if (square && (minX < -1 || minY < -1 || maxX > W + 1 || maxY > H + 1)) {
+    clip(p0.x, u.x, W, s0, s1);
+    clip(p0.y, u.y, H, s0, s1);
+    clip(p0.x, v.x, W, t0, t1);
+    clip(p0.y, v.y, H, t0, t1);
+    if (s0 >= s1 || t0 >= t1) return;
+    auto at = [&](double s, double t) { return Point{p0.x + s * u.x + t * v.x, p0.y + s * u.y + t * v.y}; };
+    SDL_Vertex verts[4] = {vert(at(s0, t0), s0, t0), vert(at(s1, t0), s1, t0), vert(at(s1, t1), s1, t1), vert(at(s0, t1), s0, t1)};
+    SDL_RenderGeometry(renderer_, tex, verts, 4, indices, 6);
+    return;
+  }
+  double lu = length(u.x, u.y), lv = length(v.x, v.y);
+  // The rotate-copy below scales the whole picture to its drawn size first: only for sizes near the output's.
+  bool modest = lu <= 2 * std::max(W, H) && lv <= 2 * std::max(W, H);
+  if (software_ && !square && modest && std::abs(u.x * v.x + u.y * v.y) < 1e-6 * lu * lv) {
+    // The software renderer samples triangles without filtering, so a turned picture would come
+    // out ragged; turned without skew, its smooth rotation draws the same quad cleanly.
+    double angle = std::atan2(u.y, u.x) * 180.0 / std::numbers::pi;
+    bool mirrored = u.x * v.y - u.y * v.x < 0;
+    Point c{p0.x + (u.x + v.x) / 2, p0.y + (u.y + v.y) / 2};
+    SDL_FRect dst{static_cast<float>(c.x - lu / 2), static_cast<float>(c.y - lv / 2), static_cast<float>(lu), static_cast<float>(lv)};
+    SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(tex, col.a);
+    SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    return;
+  }
+  Point p1{p0.x + u.x, p0.y + u.y}, p2{p0.x + u.x + v.x, p0.y + u.y + v.y}, p3{p0.x + v.x, p0.y + v.y};
+  SDL_Vertex verts[4] = {vert(p0, 0, 0), vert(p1, 1, 0), vert(p2, 1, 1), vert(p3, 0, 1)};
+  SDL_RenderGeometry(renderer_, tex, verts, 4, indices, 6);
+}
+
+}  // namespace tw

@@ -1,0 +1,61 @@
+// PNG shots of the stage through a software renderer, no display needed; see Shot.h.
+// Depends on SDL2 and SDL2_image.
+#include "platform/sdl/Shot.h"
+
+#include <SDL_image.h>
+
+#include "platform/Runtime.h"
+
+namespace tw {
+
+ShotRenderer::ShotRenderer(std::filesystem::path fontsDir, int width, int height, std::ostream& log)
+    : width_(width), height_(height) {
+  if (width < 1 || height < 1) {
+    error_ = "a shot needs a size of at least 1 x 1, not " + std::to_string(width) + " x " + std::to_string(height);
+    return;
+  }
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  if (!renderer_) {
+    error_ = std::string("no software renderer for shots (SDL: ") + SDL_GetError() + ")";
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  draw_ = std::make_unique<Renderer>(renderer_, std::move(fontsDir), log);
+}
+
+ShotRenderer::~ShotRenderer() {
+  draw_.reset();  // its textures belong to the renderer below
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+SDL_Surface* ShotRenderer::render(const Clip& stage) {
+  if (!draw_) return nullptr;
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  draw_->draw(stage, width_ / Runtime::kStageWidth, height_ / Runtime::kStageHeight);
+  SDL_RenderPresent(renderer_);
+  return surface_;
+}
+
+bool ShotRenderer::write(const Clip& stage, const std::filesystem::path& png, std::string* error) {
+  SDL_Surface* s = render(stage);
+  if (!s) {
+    if (error) *error = error_;
+    return false;
+  }
+  if (IMG_SavePNG(s, png.string().c_str()) != 0) {
+    if (error) *error = "cannot write the shot " + png.string() + " (SDL_image: " + IMG_GetError() + ")";
+    return false;
+  }
+  return true;
+}
+
+bool writeShot(const Clip& stage, const std::filesystem::path& fontsDir, const std::filesystem::path& png, int width, int height,
+               std::string* error) {
+  ShotRenderer shots(fontsDir, width, height);
+  return shots.write(stage, png, error);
+}
+
+}  // namespace tw
