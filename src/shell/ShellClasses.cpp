@@ -1,9 +1,26 @@
 #include "shell/ShellClasses.h"
 
 #include "platform/ClassRegistry.h"
+#include "platform/Clip.h"
+#include "shell/Mainclass.h"
+#include "shell/PreloaderClass.h"
 
 namespace tw {
+namespace {
 
-void registerShellClasses(ClassRegistry& classes) { (void)classes; }
+// A clip whose frames are faces that code picks (a locked or open tile, the rating button in each
+// language): it rests on its first frame instead of playing through them.
+class RestingClip : public Clip {
+ public:
+  void init() override { stop(); }
+};
+
+}  // namespace
+
+void registerShellClasses(ClassRegistry& classes) {
+  classes.add<Mainclass>("Mainclass", Mainclass::declaration());
+  classes.add<PreloaderClass>("PreloaderClass", PreloaderClass::declaration());
+  classes.add<RestingClip>("RestingClip");
+}
 
 }  // namespace tw

@@ -1,0 +1,125 @@
+// The level-select carousel and its tiles: where the strip stands, which arrows show, presses
+// during a move, and which rooms the unlock count opens.
+#include <gtest/gtest.h>
+
+#include "tests/shell/ShellHost.h"
+
+namespace tw::test {
+namespace {
+
+struct Strip {
+  int cc;
+  double x;
+  bool next, prev;  // arrows visible
+};
+
+Strip strip(DriverHost& h) {
+  auto root = rootState(h);
+  double x = printed(h, "root.coml.comlevel")["x"].get<double>();
+  EXPECT_DOUBLE_EQ(root["aa"].get<double>(), x) << "at rest the strip stands at aa";
+  return Strip{root["cc"].get<int>(), x, printed(h, "root.nextlevel")["visible"].get<bool>(),
+               printed(h, "root.prevlevel")["visible"].get<bool>()};
+}
+
+void press(DriverHost& h, const std::string& arrow) {
+  play(h, "tap root." + arrow);
+  play(h, "wait 1000");
+}
+
+TEST(Carousel, PagesAndArrowsFromFirstToLastAndBack) {
+  auto h = shellHost();
+  ASSERT_TRUE(h->start()) << h->err.str();
+  toLevelSelect(*h);
+  struct Row {
+    const char* arrow;  // pressed before the row is checked; null for the first visit
+    Strip want;
+  };
+  const Row rows[] = {
+      {nullptr, {0, 51, false, true}},
+      {"prevlevel", {1, -949, true, true}},
+      {"prevlevel", {2, -1949, true, true}},
+      {"nextlevel", {1, -949, true, true}},
+      {"nextlevel", {0, 51, false, true}},
+  };
+  for (const Row& r : rows) {
+    if (r.arrow) press(*h, r.arrow);
+    Strip s = strip(*h);
+    SCOPED_TRACE(r.arrow ? r.arrow : "first visit");
+    EXPECT_EQ(s.cc, r.want.cc);
+    EXPECT_DOUBLE_EQ(s.x, r.want.x);
+    EXPECT_EQ(s.next, r.want.next);
+    EXPECT_EQ(s.prev, r.want.prev);
+  }
+  for (int i = 0; i < 10; ++i) press(*h, "prevlevel");
+  Strip last = strip(*h);
+  EXPECT_EQ(last.cc, 10);
+  EXPECT_DOUBLE_EQ(last.x, 51 - 10000);
+  EXPECT_TRUE(last.next);
+  EXPECT_FALSE(last.prev) << "no page beyond 10";
+  EXPECT_EQ(h->run("tap root.prevlevel").rfind("error: root.prevlevel is not visible", 0), 0u);
+}
+
+TEST(Carousel, PressesDuringTheOneSecondMoveAreIgnored) {
+  auto h = shellHost();
+  ASSERT_TRUE(h->start()) << h->err.str();
+  toLevelSelect(*h);
+  play(*h, "tap root.prevlevel");
+  play(*h, "wait 500");
+  EXPECT_DOUBLE_EQ(printed(*h, "root.coml.comlevel")["x"].get<double>(), 51 - 500) << "half way";
+  play(*h, "tap root.prevlevel");
+  play(*h, "tap root.nextlevel");
+  play(*h, "wait 499");
+  EXPECT_EQ(rootState(*h)["cc"], 1);
+  play(*h, "wait 1");
+  Strip s = strip(*h);
+  EXPECT_EQ(s.cc, 1);
+  EXPECT_DOUBLE_EQ(s.x, -949);
+  // Once it has arrived the arrows answer again.
+  press(*h, "prevlevel");
+  EXPECT_EQ(strip(*h).cc, 2);
+}
+
+// Two pages on, a trip into a room and back: the carousel reopens where it was.
+TEST(Carousel, PageSurvivesATripIntoARoom) {
+  auto h = shellHost();
+  ASSERT_TRUE(h->start()) << h->err.str();
+  toLevelSelect(*h);
+  press(*h, "prevlevel");
+  press(*h, "prevlevel");
+  enterRoom(*h, 3);
+  EXPECT_EQ(rootState(*h)["lev"], 3);
+  finishRoom(*h);
+  play(*h, "tap root.nextbtnn");
+  Strip s = strip(*h);
+  EXPECT_EQ(s.cc, 2);
+  EXPECT_DOUBLE_EQ(s.x, -1949);
+  EXPECT_TRUE(s.next);
+  EXPECT_TRUE(s.prev);
+}
+
+TEST(Carousel, TilesFollowTheUnlockCount) {
+  struct Row {
+    double selectCnt;  // stored; 0 for a new install
+    int open;          // tiles 1 to open show their room
+  };
+  for (const Row& r : {Row{0, 4}, Row{5, 5}}) {
+    SCOPED_TRACE("selectCnt " + std::to_string(r.selectCnt));
+    auto h = shellHost();
+    if (r.selectCnt > 0) h->host.save().open("Ostrel").setReal("selectCnt", r.selectCnt);
+    ASSERT_TRUE(h->start()) << h->err.str();
+    toLevelSelect(*h);
+    for (int n = 1; n <= 5; ++n) {
+      auto tile = printed(*h, "root.coml.comlevel.levl" + std::to_string(n));
+      bool open = n <= r.open;
+      EXPECT_EQ(tile["frame"], open ? 2 : 1) << "tile " << n;
+      EXPECT_EQ(tile["buttonMode"], open) << "tile " << n;
+    }
+    // Tile 5 on page 4: locked, a press leaves the screen as it is.
+    showPage(*h, 4);
+    play(*h, "tap root.coml.comlevel.levl5");
+    EXPECT_EQ(rootState(*h)["label"], r.open >= 5 ? "addlevel" : "levelpage");
+  }
+}
+
+}  // namespace
+}  // namespace tw::test
