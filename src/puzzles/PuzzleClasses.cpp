@@ -1,9 +1,10 @@
 #include "puzzles/PuzzleClasses.h"
 
 #include "platform/ClassRegistry.h"
+#include "puzzles/Room2Puzzles.h"
 
 namespace tw {
 
-void registerPuzzleClasses(ClassRegistry& classes) { (void)classes; }
+void registerPuzzleClasses(ClassRegistry& classes) { registerRoom2Puzzles(classes); }
 
 }  // namespace tw

@@ -1,0 +1,66 @@
+#include "puzzles/DialLock.h"
+
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+namespace tw {
+
+DialLock::DialLock(DialLockSpec spec) : all(spec.all), spec_(std::move(spec)) {
+  if (all.empty()) all.push_back(0);
+}
+
+ClassDecl DialLock::declFor(const DialLockSpec& spec) {
+  const int d = static_cast<int>(spec.all.size()) - 1;
+  std::vector<std::string> names;
+  auto add = [&](const ControlLayer& l) {
+    if (!l.holder.empty()) names.push_back(l.holder);
+    else
+      for (const auto& n : numberedNames(l.prefix, d)) names.push_back(n);
+  };
+  add(spec.dials);
+  if (spec.hits.holder != spec.dials.holder || spec.hits.prefix != spec.dials.prefix) add(spec.hits);
+  return ClassDecl{{}, {{"1", names}}, 1};
+}
+
+Clip& DialLock::dial(int k) { return layer(spec_.dials).child(spec_.dials.prefix + std::to_string(k)); }
+Clip& DialLock::hit(int k) { return layer(spec_.hits).child(spec_.hits.prefix + std::to_string(k)); }
+
+void DialLock::init() {
+  // A dial is a plain timeline of faces; left alone it would spin through them.
+  for (int k = 1; k <= dialCount(); ++k) dial(k).stop();
+  // Presses in the first moments after the lock appears do nothing.
+  delay(kArmingDelay, [this] {
+    for (int k = 1; k <= dialCount(); ++k) arm(hit(k), this, &DialLock::press);
+    armed = true;
+  });
+}
+
+void DialLock::press(PointerEvent& e) {
+  const int k = instanceIndex(e.currentTarget->name);
+  if (k < 1 || k > dialCount()) return;
+  Clip& d = dial(k);
+  d.gotoAndStop(d.currentFrame() >= spec_.faces ? 1 : d.currentFrame() + 1);
+  if (!onTargets() || !gatesOpen(*this, spec_.gates)) return;
+  solved = true;
+  armed = false;
+  for (int j = 1; j <= dialCount(); ++j) disarm(hit(j), this, &DialLock::press);
+  askForAd(*this);
+  applyResultLater(*this, spec_.result, kResultDelay);
+}
+
+bool DialLock::onTargets() {
+  for (int k = 1; k <= dialCount(); ++k)
+    if (dial(k).currentFrame() != all[static_cast<std::size_t>(k)]) return false;
+  return true;
+}
+
+void DialLock::describeFields(nlohmann::json& fields) const {
+  fields["all"] = all;
+  const Clip* holder = spec_.dials.holder.empty() ? this : findChild(spec_.dials.holder);
+  fields["faces"] = framesOf(holder, spec_.dials.prefix, dialCount());
+  fields["armed"] = armed;
+  fields["solved"] = solved;
+}
+
+}  // namespace tw

@@ -1,0 +1,61 @@
+// The dial lock: a row of dials z1 ... zD of F faces each. Every press turns one dial a face on,
+// the last face going back to face 1, and the lock opens when, after that turn, every dial shows
+// its target and the room's guard flags are true at that moment. Once open, the dials go dead,
+// the interstitial is asked for at once and the room moves on 300 ms later.
+//
+// The faces before the first turn are the art's own; the lock only stops the dials there. A lock
+// whose presses are taken on a separate layer of hit areas (s1 ... in one holder turning z1 ...
+// in another) sets the two layers apart.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/ClassRegistry.h"
+#include "platform/Clip.h"
+#include "puzzles/PuzzleRoom.h"
+
+namespace tw {
+
+// Where a lock's numbered controls live: the children prefix1, prefix2, ... of holder ("" for the
+// lock itself).
+struct ControlLayer {
+  std::string holder;
+  std::string prefix = "z";
+};
+
+struct DialLockSpec {
+  int faces = 10;                  // F: every dial has faces 1 ... F
+  std::vector<int> all;            // target face of each dial, indexed from 1 (all[0] unused)
+  std::vector<std::string> gates;  // room flags that must all be true
+  PuzzleResult result;             // 300 ms after opening
+  ControlLayer dials;              // what shows the faces
+  ControlLayer hits;               // what takes the presses (usually the dials themselves)
+};
+
+class DialLock : public Clip {
+ public:
+  static constexpr int kArmingDelay = 300;
+  static constexpr int kResultDelay = 300;
+
+  explicit DialLock(DialLockSpec spec = {});  // the default: what a layout fault stands in with
+  static ClassDecl declFor(const DialLockSpec& spec);
+
+  std::vector<int> all;
+  bool armed = false;
+  bool solved = false;
+
+  void init() override;
+  void describeFields(nlohmann::json& fields) const override;
+  int dialCount() const { return static_cast<int>(all.size()) - 1; }
+  Clip& dial(int k);
+
+ private:
+  void press(PointerEvent& e);
+  bool onTargets();
+  Clip& hit(int k);
+  Clip& layer(const ControlLayer& l) { return l.holder.empty() ? *this : child(l.holder); }
+  DialLockSpec spec_;
+};
+
+}  // namespace tw

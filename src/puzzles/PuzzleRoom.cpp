@@ -1,0 +1,75 @@
+#include "puzzles/PuzzleRoom.h"
+
+#include "engine/Flags.h"
+#include "engine/RoomApi.h"
+#include "shell/RootApi.h"
+
+namespace tw {
+
+int instanceIndex(const std::string& name) {
+  if (name.size() < 2) return 0;
+  int n = 0;
+  for (std::size_t i = 1; i < name.size(); ++i) {
+    if (name[i] < '0' || name[i] > '9' || n > 100000) return 0;
+    n = n * 10 + (name[i] - '0');
+  }
+  return n;
+}
+
+bool gatesOpen(const Clip& puzzle, const std::vector<std::string>& gates) {
+  RoomApi* room = runningRoom(puzzle);
+  if (!room) return false;
+  for (const auto& g : gates)
+    if (!room->flags().get(g)) return false;
+  return true;
+}
+
+void askForAd(const Clip& puzzle) {
+  if (RootApi* root = rootApi(puzzle)) root->interAdFun();
+}
+
+void applyResult(RoomApi& room, const PuzzleResult& result) {
+  if (!result.flag.empty()) room.flags().set(result.flag);
+  if (result.freefun > 0) room.freefun(result.freefun);
+  if (!result.scene.empty()) room.showScene(result.scene);
+  if (!result.prop.empty()) {
+    Clip* prop = &room.roomClip();
+    for (const auto& n : result.prop) {
+      Clip* next = prop->findChild(n);
+      if (!next) {
+        prop->child(n);  // reports the layout fault, naming the clip and its frame
+        return;
+      }
+      prop = next;
+    }
+    prop->gotoAndStop(result.propFrame);
+  }
+}
+
+void applyResultNow(const Clip& puzzle, const PuzzleResult& result) {
+  if (RoomApi* room = runningRoom(puzzle)) applyResult(*room, result);
+}
+
+void applyResultLater(const Clip& puzzle, const PuzzleResult& result, int ms) {
+  RoomApi* room = runningRoom(puzzle);
+  if (!room) return;
+  // The delay belongs to the room clip, so room stays valid for as long as it can run.
+  room->roomClip().delay(ms, [room, result] { applyResult(*room, result); });
+}
+
+std::vector<std::string> numberedNames(const std::string& prefix, int count) {
+  std::vector<std::string> names;
+  for (int k = 1; k <= count; ++k) names.push_back(prefix + std::to_string(k));
+  return names;
+}
+
+std::vector<int> framesOf(const Clip* holder, const std::string& prefix, int count) {
+  std::vector<int> frames;
+  for (const auto& n : numberedNames(prefix, count)) {
+    const Clip* c = holder ? holder->findChild(n) : nullptr;
+    frames.push_back(c ? c->currentFrame() : 0);
+  }
+  return frames;
+}
+
+}  // namespace tw
