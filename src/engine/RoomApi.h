@@ -20,6 +20,17 @@ class RoomApi {
   virtual void removeItem(int item) = 0;                  // hide obj<N>, free its slot, close the gap
   virtual void addItem(int item) = 0;                     // take item N into the strip (addfun's work)
   virtual void showStopCover(bool shown) = 0;             // stop_mc, the cover during animations
+  // What a prop arms on its controls: a pick-up object<N> runs the room's addfun, a target
+  // hitobj<T> the room's hitfunction, exactly as if the scene script had armed them.
+  virtual void armPickUp(Clip& pickup) = 0;
+  virtual void armTarget(Clip& target) = 0;
+  // A wheel piece wheels<K> of the room's stacked item: a pointer-down runs the room's addfun1.
+  virtual void armPiece(Clip& piece) = 0;
+  // The room's tweeningFuncN, which the exit's completion frame calls 300 ms after it is shown:
+  // cancels the room timer; 500 ms later the root shows its next screen.
+  virtual void tweeningFunc() = 0;
+  // The whole completion of the room's own table: its steps at once, tweeningFunc 300 ms later.
+  virtual void completeRoom() {}
 };
 
 // The running room as RoomApi, reached through the root's bgClip; null when no room runs.

@@ -17,11 +17,18 @@ class Clip;
 // by the frame (a number or a label; "" for any frame) on which it reaches them ("a1.t.c1" names a
 // grandchild: a1 on that frame, t and c1 on any frame of their parents). The library is
 // checked against these at start-up, so a layout that lacks a name is found before anyone plays.
+class Library;
+struct Symbol;
+
 struct ClassDecl {
   std::vector<std::string> labels;
   std::vector<std::pair<std::string, std::vector<std::string>>> children;
   int minFrames = 1;
 };
+
+// What a list of names cannot say (a room's tables against its layout): each problem is one
+// line, which the library reports under the symbol's file.
+using DeepCheck = std::function<std::vector<std::string>(const Library&, const Symbol&)>;
 
 class ClassRegistry {
  public:
@@ -29,9 +36,12 @@ class ClassRegistry {
   struct Entry {
     Factory make;
     ClassDecl decl;
+    DeepCheck deepCheck;
   };
 
-  void add(const std::string& name, Factory make, ClassDecl decl = {}) { entries_[name] = Entry{std::move(make), std::move(decl)}; }
+  void add(const std::string& name, Factory make, ClassDecl decl = {}, DeepCheck deepCheck = {}) {
+    entries_[name] = Entry{std::move(make), std::move(decl), std::move(deepCheck)};
+  }
   template <class T>
   void add(const std::string& name, ClassDecl decl = {}) {
     add(name, [] { return std::make_shared<T>(); }, std::move(decl));

@@ -383,6 +383,8 @@ bool Library::check(const ClassRegistry& classes) {
     if (sym.frames < decl.minFrames)
       errors_.push_back(sym.file + ": frames: expected at least " + std::to_string(decl.minFrames) + " frames for class " +
                         sym.className + ", found " + std::to_string(sym.frames));
+    if (entry->deepCheck)
+      for (const auto& problem : entry->deepCheck(*this, sym)) errors_.push_back(sym.file + ": " + problem);
     for (const auto& label : decl.labels)
       if (!sym.frameOf(label))
         errors_.push_back(sym.file + ": labels: expected the label \"" + label + "\" that class " + sym.className + " shows, found none");

@@ -1,0 +1,85 @@
+// Using an item on a target by the room's rules, the acts that rules and restore lines run, and
+// the removals by condition.
+#include "engine/RoomEngine.h"
+#include "shell/RootApi.h"
+
+namespace tw {
+
+void RoomEngine::hitfunction(PointerEvent& e) {
+  int target = numberAfter(e.currentTarget->name, 6);
+  if (dummy == 0) return;
+  int item = dummy;
+  for (const auto& rule : data_.rules) {
+    if (rule.item == item && rule.target == target && holds(rule.when)) {
+      fire(rule);
+      break;
+    }
+  }
+  // A wrong pair only drops the selection.
+  stagefix();
+}
+
+void RoomEngine::fire(const UseRule& rule) {
+  flags_.set("use" + std::to_string(rule.rule));
+  runActs(rule.effects, *this);
+  if (rule.removesItem) removeItem(rule.item);
+  if (rule.ad == Ad::Yes)
+    if (RootApi* r = root()) r->interAdFun();
+}
+
+void RoomEngine::stagefix() {
+  fillnull();
+  dummy = 0;
+}
+
+void RoomEngine::freefun(int n) {
+  for (const auto& r : data_.removals) {
+    if (r.n != n) continue;
+    const std::string guard = "fr" + std::to_string(n);
+    if (!holds(r.when) || flags_.get(guard)) return;
+    flags_.set(guard);
+    removeItem(r.item);
+    if (r.ad == Ad::Yes)
+      if (RootApi* root = this->root()) root->interAdFun();
+    return;
+  }
+}
+
+Clip* RoomEngine::resolve(Clip& base, const std::string& path, int icon) {
+  Clip* cur = nullptr;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    std::size_t dot = path.find('.', start);
+    std::string seg = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+    if (!cur && seg == "icon" && icon > 0) cur = &strip.icon(icon);
+    else cur = &(cur ? *cur : base).child(seg);
+    if (dot == std::string::npos) break;
+    start = dot + 1;
+  }
+  return cur;
+}
+
+void RoomEngine::runActs(const std::vector<Act>& acts, Clip& base, int icon) {
+  for (const auto& a : acts) {
+    if (!a.when.empty() && !holds(a.when)) continue;
+    switch (a.kind) {
+      case Act::Kind::Frame: resolve(base, a.path, icon)->gotoAndStop(a.n); break;
+      case Act::Kind::Play: resolve(base, a.path, icon)->gotoAndPlay(a.n); break;
+      case Act::Kind::Hide: resolve(base, a.path, icon)->visible = false; break;
+      case Act::Kind::Show: resolve(base, a.path, icon)->visible = true; break;
+      case Act::Kind::SetFlag: flags_.set(a.path); break;
+      case Act::Kind::StopCover: showStopCover(a.n != 0); break;
+      case Act::Kind::FreeFun: freefun(a.n); break;
+      case Act::Kind::Remove: removeItem(a.n); break;
+      case Act::Kind::Ad:
+        if (RootApi* r = root()) r->interAdFun();
+        break;
+      case Act::Kind::ShowLabel: showScene(a.path); break;
+      case Act::Kind::Call:
+        if (a.fn) a.fn(*this);
+        break;
+    }
+  }
+}
+
+}  // namespace tw
