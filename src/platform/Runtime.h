@@ -73,6 +73,10 @@ class Runtime {
   const Library& library() const { return library_; }
   const ClassRegistry& classes() const { return classes_; }
   Platform& platform() { return platform_; }
+  // The language the interface shows, as a BCP 47 code ("ja"): text drawing picks the faces of
+  // characters several languages share (Han) by it.
+  void setTextLanguage(std::string code) { textLanguage_ = std::move(code); }
+  const std::string& textLanguage() const { return textLanguage_; }
   // The game's data beside the library: fonts, music, string tables ("assets/music/theme.ogg").
   void setDataDir(std::filesystem::path dir) { dataDir_ = std::move(dir); }
   std::filesystem::path dataPath(const std::string& relative) const { return dataDir_ / relative; }
@@ -161,6 +165,7 @@ class Runtime {
   FaultMode faultMode_ = FaultMode::Throw;
   std::int64_t ticks_ = 0;
   std::filesystem::path dataDir_ = ".";
+  std::string textLanguage_ = "en";
   std::weak_ptr<Clip> over_, pressed_;
   bool exitRequested_ = false, keepAwake_ = false, stageSetUp_ = false;
 };

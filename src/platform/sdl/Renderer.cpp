@@ -68,6 +68,9 @@ void Renderer::draw(const Clip& stage, double pixelsPerUnitX, double pixelsPerUn
     outH_ = static_cast<int>(std::lround(pixelsPerUnitY * Runtime::kStageHeight));
   }
   stale_ = false;
+  // A text of Han characters alone takes the face of the language on show.
+  const std::string& lang = stage.runtime().textLanguage();
+  text_.setHanFace(lang == "ja" ? HanFace::Japanese : lang == "ko" ? HanFace::Korean : HanFace::Chinese);
   // The stage's own transform is not part of any clip's stage matrix, so it is not applied here either.
   drawClip(stage, Affine{pixelsPerUnitX, 0, 0, pixelsPerUnitY, 0, 0}, 1.0);
   art_.endFrame();

@@ -1,12 +1,23 @@
 // Text layout for text fields and check box labels: a text, its style and its box become one
 // texture of white glyphs (coloured when drawn) and the place in the box where it goes.
-// Supports: left, centre and right alignment, vertical centring, word wrap at spaces and at line
-// breaks, shrinking the size until the text fits its box (it never overflows), bold.
-// Limits: one font for the whole text (Noto Sans), shaped by HarfBuzz as Latin, left to right; no
-// per-run scripts, no bidirectional reordering, no breaking inside a word. The layer that splits
-// lines into script and direction runs (FriBidi) replaces the inside of layout() and keeps its face.
-// Depends on SDL2 and SDL2_ttf built with HarfBuzz; fonts NotoSans-Regular.ttf and
-// NotoSans-Bold.ttf in the fonts folder. A missing font draws no text and is logged once.
+//
+// Every script the string tables use: each paragraph is cut into runs (TextRuns.h: FriBidi
+// levels, a font per script from FontChoice.h), each run is shaped by SDL2_ttf's HarfBuzz with its
+// own script and direction (so Arabic joins and reads right to left, Devanagari forms its
+// conjuncts), drawn alone, and the runs are set side by side in visual order on a common baseline.
+// A paragraph that starts right to left is aligned to the right where its style says left (the
+// style's left is the start of the line) and to the left where it says right; centre stays centre.
+// Also: vertical centring, word wrap at spaces and at line breaks (CJK and Thai words too wide for
+// a line break between characters), shrinking the size until the text fits its box, bold.
+// A line is as tall as Noto Sans makes it, or taller where a run's ink reaches beyond that (Thai
+// and Devanagari marks, Arabic descenders), so no ink is ever cut and texts of every script share
+// one baseline in equal boxes.
+// Limits: no letter-spacing, no hyphenation, no breaking inside a word of other scripts; runs
+// meet without kerning between them; a glyph that reaches above its font's ascent has its
+// baseline estimated from unshaped glyph metrics (SDL2_ttf does not tell), so it may sit a pixel
+// off next to other runs.
+// Depends on SDL2 and SDL2_ttf built with HarfBuzz, FriBidi and HarfBuzz; fonts as FontChoice.h
+// names them in the fonts folder. A missing font leaves out the runs it would draw, logged once.
 #pragma once
 
 #include <SDL.h>
@@ -22,6 +33,7 @@
 
 #include "platform/Geometry.h"
 #include "platform/Symbol.h"
+#include "platform/sdl/FontChoice.h"
 #include "platform/sdl/OnceLog.h"
 #include "platform/sdl/TextureCache.h"
 
@@ -43,6 +55,8 @@ class TextLayout {
   // The text laid out in `box` (the field's coordinates) at `pixelScale` pixels a unit.
   // Nothing for an empty text, a missing font or a box too small to hold a pixel.
   std::optional<TextImage> layout(const std::string& text, const TextStyle& style, const Rect& box, double pixelScale);
+  // The CJK face for texts of Han characters alone (no kana, no Hangul): the language being shown.
+  void setHanFace(HanFace face) { han_ = face; }
   // Ends a frame: trims the cache, keeping what this frame drew.
   void endFrame();
 
@@ -50,34 +64,35 @@ class TextLayout {
   struct Key {
     std::string text;
     bool bold, wrap;
-    int align;
+    int align, han;
     double size, boxW, boxH, scale;
     bool operator<(const Key& o) const {
-      return std::tie(text, bold, wrap, align, size, boxW, boxH, scale) <
-             std::tie(o.text, o.bold, o.wrap, o.align, o.size, o.boxW, o.boxH, o.scale);
+      return std::tie(text, bold, wrap, align, han, size, boxW, boxH, scale) <
+             std::tie(o.text, o.bold, o.wrap, o.align, o.han, o.size, o.boxW, o.boxH, o.scale);
     }
   };
-  struct Face {
-    std::string file;
+  struct FontFile {
+    std::string path;
     std::vector<char> bytes;
     bool tried = false, bad = false;
+    TTF_Font* probe = nullptr;  // answers which characters it holds
   };
-  struct Lines {
-    std::vector<std::string> text;
-    std::vector<int> widths;
-    int width = 0, height = 0;
-  };
+  class Attempt;
 
-  TTF_Font* font(bool bold, int px);
-  Lines breakLines(TTF_Font* f, const std::string& text, bool wrap, double maxWidth);
-  SDL_Surface* render(TTF_Font* f, const Lines& lines, Align align);
+  FontFile* file(FontFace face, bool bold);
+  TTF_Font* open(FontFile& f, int px);
+  TTF_Font* font(FontFace face, bool bold, int px);
+  bool provides(FontFace face, bool bold, char32_t c);
+  // Sets the script and direction SDL2_ttf shapes the next call with.
+  void prepare(TTF_Font* f, Script script, bool rtl);
 
   SDL_Renderer* renderer_;
   std::filesystem::path fontsDir_;
   OnceLog log_;
   bool ttfReady_ = false;
-  Face faces_[2];
-  std::map<std::pair<bool, int>, TTF_Font*> fonts_;
+  HanFace han_ = HanFace::Chinese;
+  FontFile files_[kFontFaces][2];
+  std::map<std::tuple<int, bool, int>, TTF_Font*> fonts_;
   TextureCache<Key, Rect> cache_;
   std::uint64_t frame_ = 1;
 };
