@@ -116,6 +116,8 @@ int main(int argc, char** argv) {
   if (!host.load()) return 1;
   host.runtime().setFaultMode(tw::FaultMode::LogOnce);
   host.start();
+  // A root that asks to leave while it is being made could not start (a table it cannot read).
+  if (host.runtime().exitRequested()) return 1;
   tw::DesktopOptions desk;
   desk.windowed = a.windowed;
   desk.quitAfterSeconds = a.quitAfter;

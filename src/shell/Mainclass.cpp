@@ -33,9 +33,9 @@ ClassDecl Mainclass::declaration() {
   d.labels = {"playPage", "levelpage", "addlevel", "escapepage", "scorepage", "compage"};
   // The back key may come on any screen: the exit panel is on all eight.
   for (const char* f : {"1", "2"}) d.children.push_back({f, {"stopPanel", "gamesClose_mc"}});
-  d.children.push_back({"playPage", {"stopPanel", "gamesClose_mc", "play_btn", "Rate_mc"}});
+  d.children.push_back({"playPage", {"stopPanel", "gamesClose_mc", "play_btn", "Rate_mc", "combobox", "langbox", "title1"}});
   d.children.push_back({"levelpage", {"stopPanel", "gamesClose_mc", "coml", "nextlevel", "prevlevel", "more_btn"}});
-  d.children.push_back({"addlevel", {"stopPanel", "gamesClose_mc", "cont_mc", "options", "ophide"}});
+  d.children.push_back({"addlevel", {"stopPanel", "gamesClose_mc", "cont_mc", "options", "ophide", "optionsPanel"}});
   d.children.push_back({"escapepage", {"stopPanel", "gamesClose_mc", "nextbtnn", "levelscore_txt", "Rate_mc", "more_btn"}});
   d.children.push_back(
       {"scorepage", {"stopPanel", "gamesClose_mc", "nextbtnn1", "totaltime_mc", "totalscore_mc", "Rate_mc", "more_btn"}});
@@ -120,6 +120,7 @@ void Mainclass::describeFields(nlohmann::json& f) const {
   f["commanString2"] = opt(commanString2);
   f["soundVar"] = soundVar;
   f["pauseSoundVar"] = pauseSoundVar;
+  f["bgSoundChannel"] = bgSoundChannel;
   f["adCallVar"] = adCallVar;
   f["adId"] = clock.running(adId);
   f["adCnt"] = adCnt;

@@ -112,8 +112,29 @@ class Mainclass : public Clip, public RootApi {
   void startfunloc();
   void getLanguage();
 
-  // Options panel and music.
+  // Localisation
+  // byteAarray[i] holds the bytes of table i of the language list (byteAarray[1] English,
+  // byteAarray[5] German, byteAarray[33] Ukrainian), read once at construction; larr[i] and
+  // larr1[i] are the picker's name and flag label of language i. Element 0 of each stays empty.
+  std::array<std::string, 34> byteAarray;
+  std::array<std::string, 34> larr, larr1;
+  // Puts a looked-up text into a text field as it is: the size, flag and case word change nothing.
+  void locText(Clip& field, const std::string& text, int size = 20, bool flag = false, const std::string& caseWord = "caseUp");
+  void click_fun(PointerEvent& e);
+  void loadcook();
+  void showLangbox(PointerEvent&);
+  void hideLangbox(PointerEvent&);
+  // end Localisation
+
+  // Options panel and sound
+  std::string bgmObj = "assets/music/theme.ogg";  // the one music track, beside the library
+  bool bgSoundChannel = false;  // a copy of the track plays (the sound layer holds the copy itself)
   void optionsFunc(PointerEvent&);
+  void closeOptionsPanel(PointerEvent&);
+  void menuFunc(PointerEvent&);
+  void optionsLevSel(PointerEvent&);
+  void muteFunc(PointerEvent&);
+  void walkFun(PointerEvent&);
   void startMusic();
   void stopAllSounds();
 

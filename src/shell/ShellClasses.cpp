@@ -3,7 +3,9 @@
 #include "platform/ClassRegistry.h"
 #include "platform/Clip.h"
 #include "shell/Mainclass.h"
+#include "shell/OptionsPanel.h"
 #include "shell/PreloaderClass.h"
+#include "strings/LabelClip.h"
 
 namespace tw {
 namespace {
@@ -21,6 +23,12 @@ void registerShellClasses(ClassRegistry& classes) {
   classes.add<Mainclass>("Mainclass", Mainclass::declaration());
   classes.add<PreloaderClass>("PreloaderClass", PreloaderClass::declaration());
   classes.add<RestingClip>("RestingClip");
+  classes.add<LabelClip>("LabelClip", LabelClip::declaration());
+  classes.add<RunningLabelClip>("RunningLabelClip", LabelClip::declaration());
+  classes.add<SoundToggleLabel>("SoundToggleLabel", SoundToggleLabel::declaration());
+  classes.add<LevelCompleteLabel>("LevelCompleteLabel", LevelCompleteLabel::declaration());
+  classes.add<OptionsPanel>("OptionsPanel", OptionsPanel::declaration());
+  classes.add<SoundToggle>("SoundToggle", SoundToggle::declaration());
 }
 
 }  // namespace tw

@@ -10,5 +10,15 @@ inline constexpr const char* kPrimaryAdsPublisherId = "7a3f0c5e9b2d4186a0e4c3b1f
 inline constexpr const char* kSecondaryAdsPublisherKey = "3c9e1a7b-52d4-4f08-9b6e-0d1c2a3e4f5b";
 // The maker's page in the app store, opened by the closing screen's "try" buttons.
 inline constexpr const char* kDeveloperPage = "https://play.google.com/store/apps/developer?id=Tarnwick+Games";
+// The walkthrough video of each room, opened from the options panel; element 0 stays empty so
+// that room N reads element N.
+inline constexpr const char* kWalkthroughLinks[] = {
+    "",
+    "https://www.youtube.com/results?search_query=Tarnwick+escape+room+1+walkthrough",
+    "https://www.youtube.com/results?search_query=Tarnwick+escape+room+2+walkthrough",
+    "https://www.youtube.com/results?search_query=Tarnwick+escape+room+3+walkthrough",
+    "https://www.youtube.com/results?search_query=Tarnwick+escape+room+4+walkthrough",
+    "https://www.youtube.com/results?search_query=Tarnwick+escape+room+5+walkthrough",
+};
 
 }  // namespace tw::settings
