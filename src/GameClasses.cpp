@@ -2,6 +2,7 @@
 
 #include "platform/ClassRegistry.h"
 #include "puzzles/PuzzleClasses.h"
+#include "rooms/level2/Level2Classes.h"
 #include "shell/ShellClasses.h"
 
 namespace tw {
@@ -9,6 +10,7 @@ namespace tw {
 void registerGameClasses(ClassRegistry& classes) {
   registerShellClasses(classes);
   registerPuzzleClasses(classes);
+  registerRoom2Classes(classes);
 }
 
 }  // namespace tw

@@ -1,0 +1,171 @@
+// The living room as tables: its scenes and what each one arms and restores, its use rules, its
+// four close-up panels, its two removals and its completion. Each table is written in the order
+// in which the room applies it, a later restore line winning over an earlier one.
+#include "rooms/level2/level2.h"
+
+namespace tw {
+namespace {
+
+using Lines = std::vector<Line>;
+
+Lines operator+(Lines a, const Lines& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+// The picture frame of "s4" and its copy in the main view. Each red button starts one 600 ms
+// step of the frame once only (ph16, ph17); the step's own frame sets ph14 or ph15.
+Lines photoframe3Lines() {
+  return {
+      {"ph12 & !ph16", {setFlag("ph16"), frame("photoframe3", 2)}},
+      {"ph14", {frame("photoframe3", 5)}},
+      {"openhouse", {frame("photoframe3", 1)}},
+      {"ph13 & !ph17", {setFlag("ph17"), frame("photoframe3", 4)}},
+      {"ph15", {frame("photoframe3", 6)}},
+      {"openred", {frame("photoframe3", 7)}},
+  };
+}
+
+// The brown pot and its wheel after each turn, wherever the two stand.
+Lines wheelLines() {
+  return {
+      {"ph18", {frame("brownpot", 8), frame("wheel", 2)}},
+      {"ph19", {frame("brownpot", 15), frame("wheel", 3)}},
+      {"ph20", {frame("brownpot", 21), frame("wheel", 4)}},
+  };
+}
+
+Lines mainViewLines() {
+  return Lines{
+             // 1. the sofa and the two items lying in the room
+             {"ph1", {frame("sofa", 2)}},
+             {"n3", {hide("object3")}},
+             {"n4", {hide("object4")}},
+             // 2. the small picture frames and their red buttons
+             {"use1", {frame("photoframe1", 2)}},
+             {"ph12", {frame("redbut1", 2)}},
+             {"use2", {frame("photoframe2", 2)}},
+             {"ph13", {frame("redbut2", 2)}},
+         } +
+         photoframe3Lines() +  // 3.
+         Lines{
+             // 4. the cat and the four pots
+             {"use7", {frame("catpuz", 2)}},
+             {"openanimals", {frame("catpuz", 3)}},
+             {"use3", {frame("orange1", 2)}},
+             {"use4", {frame("green1", 2)}},
+             {"use5", {frame("red1", 2)}},
+             {"use6", {frame("blue1", 2)}},
+             // 5. the brown pot and its wheel
+             {"use11", {frame("brownpot", 2)}},
+         } +
+         wheelLines() +
+         Lines{
+             // 6. the cups, the star, the green pot and the door
+             {"use8", {frame("bottcups", 3)}},
+             {"opencolors", {frame("starpuz", 2)}},
+             {"use9", {frame("greenpot", 2)}},
+             {"opendoor", {frame("escapeway", 2)}},
+         };
+}
+
+std::vector<Scene> scenes() {
+  return {
+      // scene  targets  pick-ups  restore lines, in order
+      {"bg1", {}, {}, mainViewLines()},
+      {"s1", {}, {}, {{"ph1", {frame("sofa", 2)}}}},
+      {"s2", {1}, {}, {{"use1", {frame("photoframe1", 2), hide("hitobj1")}}, {"ph12", {frame("redbut1", 3)}}}},
+      {"s3", {2}, {}, {{"use2", {frame("photoframe2", 2), hide("hitobj2")}}, {"ph13", {frame("redbut2", 3)}}}},
+      {"s4", {}, {}, photoframe3Lines()},
+      {"s5", {}, {3}, {{"n3", {hide("object3")}}}},
+      {"s6",
+       {3, 4, 5, 6},
+       {},
+       {{"use3", {hide("hitobj3"), frame("orange1", 2)}},
+        {"use4", {hide("hitobj4"), frame("green1", 2)}},
+        {"use5", {hide("hitobj5"), frame("red1", 2)}},
+        {"use6", {hide("hitobj6"), frame("blue1", 2)}}}},
+      {"s43", {}, {}, {{"opencolors", {hide("hitc"), frame("starpuz", 2)}}}},
+      {"s7", {7}, {}, {{"use7", {hide("hitobj7"), frame("catpuz", 2)}}, {"openanimals", {frame("catpuz", 3)}}}},
+      {"s8", {11}, {}, Lines{{"use8", {frame("bottcups", 3)}}, {"use11", {hide("hitobj11"), frame("brownpot", 2)}}} + wheelLines()},
+      {"s10", {}, {}, {{"ph20", {frame("brownpot", 20)}}}},
+      {"s11", {8}, {}, Lines{{"use8", {hide("hitobj8"), frame("bottcups", 3)}}, {"use11", {frame("brownpot", 2)}}} + wheelLines()},
+      {"s12", {9}, {}, {{"use9", {frame("greenpot", 2), hide("hitobj9")}}}},
+      {"s13", {}, {4}, {{"n4", {hide("object4")}}}},
+      {"s15", {}, {}, {}},
+      {"s16",
+       {},
+       {},
+       {{"use2", {frame("photoframe2", 2)}},
+        {"ph13", {frame("redbut2", 2)}},
+        {"n3", {hide("object3")}},
+        {"use7", {frame("catpuz", 2)}},
+        {"openanimals", {frame("catpuz", 3)}},
+        {"opendoor", {hide("hita1"), frame("escapeway", 2)}}}},
+      {"s18", {}, {}, {}},
+      {"s19", {}, {}, {}},
+      {"s20", {}, {}, {}},
+  };
+}
+
+// The four pots take their items once the clue of item 3 is read; the fourth, whichever it is,
+// lets item 3 go.
+const char* const kAllPots = "use3 & use4 & use5 & use6";
+
+std::vector<UseRule> rules() {
+  return {
+      // rule item target condition effects, in order                                          ad
+      {1, 1, 1, "", {frame("photoframe1", 2), hide("hitobj1")}, Ad::Yes},
+      {2, 2, 2, "", {frame("photoframe2", 2), hide("hitobj2")}, Ad::No},
+      {3, 7, 3, "ph2", {frame("orange1", 2), hide("hitobj3"), onlyIf(kAllPots, freefun(2))}, Ad::No},
+      {4, 5, 4, "ph2", {frame("green1", 2), hide("hitobj4"), onlyIf(kAllPots, freefun(2))}, Ad::No},
+      {5, 8, 5, "ph2", {frame("red1", 2), hide("hitobj5"), onlyIf(kAllPots, freefun(2))}, Ad::Yes},
+      {6, 6, 6, "ph2", {frame("blue1", 2), hide("hitobj6"), onlyIf(kAllPots, freefun(2))}, Ad::No},
+      {7, 10, 7, "", {frame("catpuz", 2), hide("hitobj7")}, Ad::Yes},
+      {8, 12, 8, "", {stopCover(true), frame("bottcups", 2), hide("hitobj8")}, Ad::No},
+      {9, 13, 9, "", {frame("greenpot", 2), hide("hitobj9")}, Ad::Yes},
+      // the target lives on cllue's frame 2 and goes with it
+      {10, 15, 10, "", {frame("panel3_mc.cllue", 3)}, Ad::No},
+      {11, 11, 11, "", {frame("brownpot", 2), hide("hitobj11")}, Ad::Yes},
+  };
+}
+
+std::vector<Panel> panels() {
+  return {
+      // item panel restore lines on closing, in order                                    ending
+      {3, 1, {{"ph2", {frame("icon", 2)}}}, kept()},
+      // closed over an unsolved lock, the lid goes back on
+      {4, 2, {{"ph8", {frame("icon", 1), frame("box", 1)}}, {"opennumber", {frame("icon", 2), frame("box", 3)}}}, emptied("n14", "a14")},
+      {9, 3, {{"ph9", {frame("icon", 2)}}, {"use10", {frame("icon", 3)}}, {"ph11", {frame("icon", 4)}}}, kept()},
+      {14, 4, {{"ph10", {frame("icon", 2)}}}, emptied("n15", "a15")},
+  };
+}
+
+}  // namespace
+
+RoomData level2::roomData() {
+  RoomData d;
+  d.room = 2;
+  d.items = 15;
+  d.flags = {"openhouse", "openred", "opencolors", "opennumber", "opendoor", "openanimals"};
+  d.zoomarr = {"s1", "s2", "s3", "s4", "s5", "s6", "s43", "s7", "s8", "s12", "s13", "s16"};
+  d.hotspots = {{"hita", "s8", "s11"}, {"hita1", "s16", "s15"}, {"hitc", "s43", "s20"}};
+  // "s9", "s14" and "s17" (frames 11, 16, 19) are plain walls that nothing leads to: the room
+  // gives them no script and no back label.
+  d.backLabels = {{"s11", "s8"}, {"s15", "s16"}, {"s18", "s4"}, {"s19", "s4"}, {"s20", "s43"}};
+  d.slide = {1.0, PanelSlide::Out::Left};
+  d.clearHighlightsOnMainView = true;
+  d.completionLabel = "escapepage";
+  d.completion = {CompletionStep::HideBackbtn, CompletionStep::HideOptions, CompletionStep::IncFunc, CompletionStep::ScoreFunc};
+  d.scenes = scenes();
+  d.rules = rules();
+  d.panels = panels();
+  d.removals = {
+      // freefun  condition  item  ad
+      {1, "opendoor", 9, Ad::Yes},
+      {2, kAllPots, 3, Ad::Yes},
+  };
+  return d;
+}
+
+}  // namespace tw
