@@ -2,6 +2,7 @@
 
 #include "platform/ClassRegistry.h"
 #include "puzzles/PuzzleClasses.h"
+#include "rooms/level1/Level1Classes.h"
 #include "rooms/level2/Level2Classes.h"
 #include "shell/ShellClasses.h"
 
@@ -10,6 +11,7 @@ namespace tw {
 void registerGameClasses(ClassRegistry& classes) {
   registerShellClasses(classes);
   registerPuzzleClasses(classes);
+  registerRoom1Classes(classes);
   registerRoom2Classes(classes);
 }
 

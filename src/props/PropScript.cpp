@@ -96,6 +96,10 @@ class DeclBuilder {
 std::string takenFlagOf(const std::string& name) {
   if (std::string n = numberAfter(name, "object"); !n.empty()) return "n" + n;
   if (std::string k = numberAfter(name, "wheels"); !k.empty()) return "k" + k;
+  // The first room's scene items: sobj<N>_mc, taken when t<N> is true.
+  const std::string tail = "_mc";
+  if (name.size() > tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0)
+    if (std::string n = numberAfter(name.substr(0, name.size() - tail.size()), "sobj"); !n.empty()) return "t" + n;
   return {};
 }
 
