@@ -182,7 +182,9 @@ void FirstRoomEngine::startGame() {
   strip.recordHomes();
   for (int n = 1; n <= data_.items; ++n) {
     Clip& icon = strip.icon(n);
-    icon.stop();  // an icon's frames are the item's states
+    // An icon's frames are the item's states: the strip has been playing them since the room
+    // was made, a frame before the main view.
+    icon.gotoAndStop(1);
     arm(icon, &FirstRoomEngine::takeObject);
   }
 }

@@ -29,7 +29,7 @@ Clip& DialLock::hit(int k) { return layer(spec_.hits).child(spec_.hits.prefix + 
 void DialLock::init() {
   // A dial is a plain timeline of faces; left alone it would spin through them.
   for (int k = 1; k <= dialCount(); ++k) dial(k).stop();
-  if (!gatesOpen(*this, spec_.armGates)) {
+  if (!spec_.armGates.empty() && !gatesOpen(*this, spec_.armGates)) {
     for (int k = 1; k <= dialCount(); ++k) dial(k).alpha = spec_.deadAlpha;
     return;
   }
