@@ -1,4 +1,4 @@
-#include "puzzles/Room2Puzzles.h"
+#include "rooms/level2/Room2Puzzles.h"
 
 #include "platform/ClassRegistry.h"
 #include "puzzles/ColourPairs.h"
