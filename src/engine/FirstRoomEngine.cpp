@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/BackStack.h"
+#include "engine/RoomEnd.h"
 #include "engine/RoomEngine.h"
 #include "platform/LinkOpener.h"
 #include "platform/Runtime.h"
@@ -103,6 +105,7 @@ const FirstScene* FirstRoomEngine::sceneNamed(const std::string& label) const {
 
 void FirstRoomEngine::mainView() {
   stop();
+  backArray.clear();
   delay(0, [this] { startGame(); });
   arm(child("next_inv"), &FirstRoomEngine::movenext_inv);
   arm(child("prev_inv"), &FirstRoomEngine::moveprev_inv);
@@ -116,7 +119,7 @@ void FirstRoomEngine::sceneEntry(const FirstScene& scene) {
   stop();
   changeFrame(scene.label);
   // Every scene leads back to the main view, however the player got there.
-  backArray.push_back("s1");
+  pushBackLabel(backArray, "s1", static_cast<std::size_t>(data_.scenes));
   armScene(scene);
 }
 
@@ -155,10 +158,7 @@ void FirstRoomEngine::hitfun(PointerEvent& e) {
 }
 
 void FirstRoomEngine::previousFrame(PointerEvent&) {
-  if (backArray.empty()) return;
-  std::string label = backArray.back();
-  backArray.pop_back();
-  gotoAndStop(label);
+  if (auto label = popBackLabel(backArray)) gotoAndStop(*label);
 }
 
 void FirstRoomEngine::playagfun(PointerEvent&) {
@@ -202,15 +202,10 @@ void FirstRoomEngine::completeRoom() {
     r->incFunc();
     r->scoreFunc(data_.room);
   }
-  delay(300, [this] { tweeningFunc(); });
+  tweeningFuncSoon(*this, *this);
 }
 
-void FirstRoomEngine::tweeningFunc() {
-  if (RootApi* r = root()) r->cancelRoomTimer(data_.room);
-  delay(500, [this] {
-    if (RootApi* r = root()) r->showLabel(data_.completionLabel);
-  });
-}
+void FirstRoomEngine::tweeningFunc() { tweeningFuncOf(*this, data_.room, data_.completionLabel); }
 
 // --- Acts ---
 
