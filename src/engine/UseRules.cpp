@@ -46,17 +46,12 @@ void RoomEngine::freefun(int n) {
 }
 
 Clip* RoomEngine::resolve(Clip& base, const std::string& path, int icon) {
-  Clip* cur = nullptr;
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    std::size_t dot = path.find('.', start);
-    std::string seg = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-    if (!cur && seg == "icon" && icon > 0) cur = &strip.icon(icon);
-    else cur = &(cur ? *cur : base).child(seg);
-    if (dot == std::string::npos) break;
-    start = dot + 1;
+  // A panel's "icon" is the strip's icon of the item the panel shows.
+  if (icon > 0 && (path == "icon" || path.rfind("icon.", 0) == 0)) {
+    Clip& i = strip.icon(icon);
+    return path == "icon" ? &i : &i.at(std::string_view(path).substr(5));
   }
-  return cur;
+  return &base.at(path);
 }
 
 void RoomEngine::runActs(const std::vector<Act>& acts, Clip& base, int icon) {

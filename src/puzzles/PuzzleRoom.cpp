@@ -2,6 +2,7 @@
 
 #include "engine/Flags.h"
 #include "engine/RoomApi.h"
+#include "platform/DotPath.h"
 #include "shell/RootApi.h"
 
 namespace tw {
@@ -32,18 +33,7 @@ void applyResult(RoomApi& room, const PuzzleResult& result) {
   if (!result.flag.empty()) room.flags().set(result.flag);
   if (result.freefun > 0) room.freefun(result.freefun);
   if (!result.scene.empty()) room.showScene(result.scene);
-  if (!result.prop.empty()) {
-    Clip* prop = &room.roomClip();
-    for (const auto& n : result.prop) {
-      Clip* next = prop->findChild(n);
-      if (!next) {
-        prop->child(n);  // reports the layout fault, naming the clip and its frame
-        return;
-      }
-      prop = next;
-    }
-    prop->gotoAndStop(result.propFrame);
-  }
+  if (!result.prop.empty()) room.roomClip().at(dotPath(result.prop)).gotoAndStop(result.propFrame);
 }
 
 void applyResultNow(const Clip& puzzle, const PuzzleResult& result) {

@@ -18,21 +18,6 @@ std::vector<std::string> words(const std::string& line) {
   return w;
 }
 
-std::vector<std::string> split(const std::string& path, char sep) {
-  std::vector<std::string> parts;
-  std::string cur;
-  for (char c : path) {
-    if (c == sep) {
-      parts.push_back(cur);
-      cur.clear();
-    } else {
-      cur += c;
-    }
-  }
-  parts.push_back(cur);
-  return parts;
-}
-
 bool number(const std::string& s, double* v) {
   try {
     std::size_t used = 0;
@@ -41,14 +26,6 @@ bool number(const std::string& s, double* v) {
   } catch (...) {
     return false;
   }
-}
-
-Clip* findClass(const Clip& c, const std::string& cls) {
-  for (const auto& k : c.children())
-    if (k->className() == cls) return k.get();
-  for (const auto& k : c.children())
-    if (Clip* d = findClass(*k, cls)) return d;
-  return nullptr;
 }
 
 // Values compare as JSON where the text is JSON (2, true, "text"), else as plain text.
@@ -76,27 +53,23 @@ std::string Driver::pathOf(const Clip& c) {
 
 Clip* Driver::resolve(const std::string& path, std::string* error) const {
   Runtime& rt = host_.runtime();
-  auto parts = split(path, '.');
-  Clip* cur = nullptr;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    const std::string& seg = parts[i];
-    Clip* next = nullptr;
-    if (i == 0 && seg == "root") next = rt.root();
-    else if (i == 0 && seg == "stage") next = &rt.stage();
-    else if (i == 0 && rt.pathRoot(seg)) next = rt.pathRoot(seg);
-    else {
-      const Clip& from = cur ? *cur : (rt.root() ? *rt.root() : rt.stage());
-      if (!seg.empty() && seg[0] == '*') next = from.findDescendant(seg.substr(1));
-      else if (!seg.empty() && seg[0] == '@') next = findClass(from, seg.substr(1));
-      else next = from.findChild(seg);
-    }
-    if (!next) {
-      if (error) *error = "no clip \"" + seg + "\" in " + path;
-      return nullptr;
-    }
-    cur = next;
+  // The first name may be one of the driver's own starting points; the rest is a dot path.
+  const std::size_t dot = path.find('.');
+  const std::string first = path.substr(0, dot);
+  const Clip* from = nullptr;
+  if (first == "root") from = rt.root();
+  else if (first == "stage") from = &rt.stage();
+  else from = rt.pathRoot(first);
+  std::string rest = path;
+  if (from) rest = dot == std::string::npos ? "" : path.substr(dot + 1);
+  else from = rt.root() ? rt.root() : &rt.stage();
+  std::string gone;
+  Clip* found = from ? from->findAt(rest, &gone) : nullptr;
+  if (!found || path.empty()) {
+    if (error) *error = "no clip \"" + (from ? gone : first) + "\" in " + path;
+    return nullptr;
   }
-  return cur;
+  return found;
 }
 
 void Driver::settle() {
