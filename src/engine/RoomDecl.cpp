@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/RoomEngine.h"
+#include "engine/RoomNames.h"
 #include "platform/DotPath.h"
 #include "platform/Library.h"
 
@@ -65,21 +66,21 @@ std::set<std::string> labelsShown(const RoomData& d) {
 }  // namespace
 
 std::vector<std::string> roomFlagNames(const RoomData& d) {
-  std::vector<std::string> names;
-  auto family = [&](const std::string& prefix, int to) {
-    for (int i = 1; i <= to; ++i) names.push_back(prefix + str(i));
+  std::vector<std::string> all;
+  auto family = [&](std::string_view prefix, int to) {
+    for (int i = 1; i <= to; ++i) all.push_back(numbered(prefix, i));
   };
-  family("n", 40);
-  family("use", 40);
-  family("ph", 50);
-  family("fr", 5);
-  std::set<std::string> seen(names.begin(), names.end());
+  family(names::kTaken, 40);
+  family(names::kUsed, 40);
+  family(names::kStep, 50);
+  family(names::kFreed, 5);
+  std::set<std::string> seen(all.begin(), all.end());
   auto add = [&](const std::string& f) {
-    if (!f.empty() && seen.insert(f).second) names.push_back(f);
+    if (!f.empty() && seen.insert(f).second) all.push_back(f);
   };
   for (const auto& f : d.flags) add(f);
   for (const auto& p : d.panels) add(p.ending.guard);
-  return names;
+  return all;
 }
 
 std::vector<std::string> roomConditions(const RoomData& d) {
@@ -161,23 +162,23 @@ ClassDecl roomDecl(const RoomData& d) {
     decl.minFrames = std::max(decl.minFrames, RoomEngine::frameOfLabel(l));
   }
   std::vector<std::string> always{"stop_mc", "panel_stop", "inventory", "next_inv", "prev_inv", "next_hit", "prev_hit"};
-  for (const auto& p : d.panels) always.push_back("panel" + str(p.panel) + "_mc");
+  for (const auto& p : d.panels) always.push_back(panelName(p.panel));
   std::map<std::string, std::set<std::string>> byScene;
   byScene["bg1"];
   for (const auto& s : d.scenes) byScene[s.label];
-  for (auto& [label, names] : byScene) {
-    names.insert(always.begin(), always.end());
-    if (label != "bg1") names.insert("backbtn");
+  for (auto& [label, kids] : byScene) {
+    kids.insert(always.begin(), always.end());
+    if (label != "bg1") kids.insert("backbtn");
   }
-  for (std::size_t k = 1; k <= d.zoomarr.size(); ++k) byScene["bg1"].insert("hit" + str(int(k)));
+  for (std::size_t k = 1; k <= d.zoomarr.size(); ++k) byScene["bg1"].insert(numbered(names::kHotspot, int(k)));
   for (const auto& s : d.scenes) {
-    auto& names = byScene[s.label];
-    for (int t : s.targets) names.insert("hitobj" + str(t));
-    for (int n : s.pickups) names.insert("object" + str(n));
+    auto& kids = byScene[s.label];
+    for (int t : s.targets) kids.insert(numbered(names::kTarget, t));
+    for (int n : s.pickups) kids.insert(numbered(names::kPickUp, n));
   }
   for (const auto& h : d.hotspots) byScene[h.scene].insert(h.name);
   if (!d.zoomarr1.empty())
-    for (std::size_t k = 1; k <= d.zoomarr1.size(); ++k) byScene[d.zoomarr1Scene].insert("hitj" + str(int(k)));
+    for (std::size_t k = 1; k <= d.zoomarr1.size(); ++k) byScene[d.zoomarr1Scene].insert(numbered(names::kZoomHotspot, int(k)));
   std::set<std::string> anywhere;
   forEachAct(d, [&](const Act& a, const Place& at) {
     if (!namesClip(a) || at.panel || a.path.empty()) return;
@@ -185,7 +186,7 @@ ClassDecl roomDecl(const RoomData& d) {
     if (at.scene.empty()) anywhere.insert(first);
     else byScene[at.scene].insert(first);
   });
-  for (const auto& [label, names] : byScene) decl.children.push_back({label, {names.begin(), names.end()}});
+  for (const auto& [label, kids] : byScene) decl.children.push_back({label, {kids.begin(), kids.end()}});
   if (!anywhere.empty()) decl.children.push_back({"", {anywhere.begin(), anywhere.end()}});
   return decl;
 }
@@ -201,35 +202,35 @@ std::vector<std::string> roomLayoutProblems(const Library& lib, const Symbol& ro
   const Symbol* strip = inv && inv->kind == ChildKind::Symbol ? lib.find(inv->symbol) : nullptr;
   if (strip) {
     for (int k = 1; k <= Strip::kSlots; ++k)
-      if (!lib.childAt(*strip, "pos" + str(k))) out.push_back("inventory has no slot \"pos" + str(k) + "\"");
+      if (!lib.childAt(*strip, numbered(names::kSlot, k))) out.push_back("inventory has no slot \"pos" + str(k) + "\"");
     for (int n = 1; n <= d.items; ++n)
-      if (!lib.childAt(*strip, "obj" + str(n))) out.push_back("inventory has no icon \"obj" + str(n) + "\" for item " + str(n));
+      if (!lib.childAt(*strip, numbered(names::kIcon, n))) out.push_back("inventory has no icon \"obj" + str(n) + "\" for item " + str(n));
   }
   auto symbolOf = [&](const Symbol* parent, const std::string& name) -> const Symbol* {
     const ChildDef* c = parent ? lib.childAt(*parent, name) : nullptr;
     return c && c->kind == ChildKind::Symbol ? lib.find(c->symbol) : nullptr;
   };
   for (const auto& p : d.panels) {
-    const Symbol* panel = symbolOf(&room, "panel" + str(p.panel) + "_mc");
-    if (panel && !lib.childAt(*panel, "close" + str(p.panel)))
+    const Symbol* panel = symbolOf(&room, panelName(p.panel));
+    if (panel && !lib.childAt(*panel, numbered(names::kClose, p.panel)))
       out.push_back("panel" + str(p.panel) + "_mc has no close control \"close" + str(p.panel) + "\"");
   }
   forEachAct(d, [&](const Act& a, const Place& at) {
     if (!namesClip(a) || a.path.empty()) return;
-    const auto names = dotSegments(a.path);
+    const auto segs = dotSegments(a.path);
     std::string missing;
-    if (at.panel && names.front() == "icon") {
+    if (at.panel && segs.front() == "icon") {
       // A panel's "icon" is the strip's icon of the panel's item.
-      const Symbol* icon = symbolOf(strip, "obj" + str(at.item));
-      if (names.size() > 1 && !icon) missing = "no child \"" + names[1] + "\" in icon";
-      else if (names.size() > 1) lib.childAt(*icon, std::string_view(a.path).substr(5), 0, &missing);
+      const Symbol* icon = symbolOf(strip, numbered(names::kIcon, at.item));
+      if (segs.size() > 1 && !icon) missing = "no child \"" + segs[1] + "\" in icon";
+      else if (segs.size() > 1) lib.childAt(*icon, std::string_view(a.path).substr(5), 0, &missing);
     } else if (at.panel) {
-      const Symbol* panel = symbolOf(&room, "panel" + str(at.panel) + "_mc");
+      const Symbol* panel = symbolOf(&room, panelName(at.panel));
       if (panel) lib.childAt(*panel, a.path, 0, &missing);
     } else {
       // A first name missing from the scene is the scene's own check; below it, the path's.
       const int frame = at.scene.empty() ? 0 : room.frameOf(at.scene);
-      const ChildDef* first = lib.childAt(room, names.front(), frame);
+      const ChildDef* first = lib.childAt(room, segs.front(), frame);
       if (first && first->kind == ChildKind::Symbol) lib.childAt(room, a.path, frame, &missing);
     }
     if (!missing.empty()) out.push_back(at.what + " reaches \"" + a.path + "\": " + missing);

@@ -1,12 +1,13 @@
 // Using an item on a target by the room's rules, the acts that rules and restore lines run, and
 // the removals by condition.
 #include "engine/RoomEngine.h"
+#include "engine/RoomNames.h"
 #include "shell/RootApi.h"
 
 namespace tw {
 
 void RoomEngine::hitfunction(PointerEvent& e) {
-  int target = numberAfter(e.currentTarget->name, 6);
+  int target = numberAfter(e.currentTarget->name, names::kTarget);
   if (dummy == 0) return;
   int item = dummy;
   for (const auto& rule : data_.rules) {
@@ -20,7 +21,7 @@ void RoomEngine::hitfunction(PointerEvent& e) {
 }
 
 void RoomEngine::fire(const UseRule& rule) {
-  flags_.set("use" + std::to_string(rule.rule));
+  flags_.set(useFlag(rule.rule));
   runActs(rule.effects, *this);
   if (rule.removesItem) removeItem(rule.item);
   if (rule.ad == Ad::Yes)
@@ -35,7 +36,7 @@ void RoomEngine::stagefix() {
 void RoomEngine::freefun(int n) {
   for (const auto& r : data_.removals) {
     if (r.n != n) continue;
-    const std::string guard = "fr" + std::to_string(n);
+    const std::string guard = freedFlag(n);
     if (!holds(r.when) || flags_.get(guard)) return;
     flags_.set(guard);
     removeItem(r.item);

@@ -3,19 +3,12 @@
 #include "engine/Flags.h"
 #include "engine/RoomApi.h"
 #include "platform/DotPath.h"
+#include "platform/NumberedNames.h"
 #include "shell/RootApi.h"
 
 namespace tw {
 
-int instanceIndex(const std::string& name) {
-  if (name.size() < 2) return 0;
-  int n = 0;
-  for (std::size_t i = 1; i < name.size(); ++i) {
-    if (name[i] < '0' || name[i] > '9' || n > 100000) return 0;
-    n = n * 10 + (name[i] - '0');
-  }
-  return n;
-}
+int instanceIndex(const std::string& name) { return numberAfter(name, std::string_view(name).substr(0, 1)); }
 
 bool gatesOpen(const Clip& puzzle, const std::vector<std::string>& gates) {
   RoomApi* room = runningRoom(puzzle);
