@@ -1,4 +1,5 @@
 // Tarnwick: the desktop game, and with --headless the script driver that tests and tools use.
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +8,9 @@
 
 #include "GameClasses.h"
 #include "platform/Host.h"
+#include "platform/desktop/DesktopFolders.h"
+#include "platform/desktop/FileRecords.h"
+#include "platform/desktop/SystemLinkOpener.h"
 #include "platform/headless/Driver.h"
 #include "platform/sdl/DesktopApp.h"
 #include "platform/sdl/SdlSound.h"
@@ -26,6 +30,11 @@ const char* kUsage =
     "usage: tarnwick [--windowed] [--assets DIR] [--save-dir DIR] [--seed N]\n"
     "       tarnwick --headless --script FILE|- [--seed N] [--save-dir DIR] [--assets DIR]\n";
 
+bool fail(const std::string& why) {
+  std::cerr << "tarnwick: " << why << '\n';
+  return false;
+}
+
 bool parse(int argc, char** argv, Args& a) {
   for (int i = 1; i < argc; ++i) {
     std::string s = argv[i];
@@ -38,13 +47,20 @@ bool parse(int argc, char** argv, Args& a) {
     if (s == "--headless") a.headless = true;
     else if (s == "--windowed") a.windowed = true;
     else if (s == "--count-redraws") a.countRedraws = true;
-    else if (s == "--script" && value(v)) a.script = v;
+    else if (s == "--script" && value(v)) {
+      if (!a.script.empty()) return fail("--script is given twice");
+      a.script = v;
+    }
     else if (s == "--save-dir" && value(v)) a.saveDir = v;
     else if (s == "--assets" && value(v)) a.assets = v;
     else if (s == "--seed" && value(v)) {
+      // strtoull reads "-1" as 2^64 - 1 and clamps what overflows: only plain digits that fit.
+      const std::string bad = "--seed takes a whole number from 0 to 18446744073709551615, not " + v;
+      if (v.empty() || v.find_first_not_of("0123456789") != std::string::npos) return fail(bad);
+      errno = 0;
       char* end = nullptr;
       a.seed = std::strtoull(v.c_str(), &end, 10);
-      if (!end || *end) return false;
+      if (errno == ERANGE || !end || *end) return fail(bad);
       a.seeded = true;
     } else if (s == "--quit-after" && value(v)) {
       a.quitAfter = std::atof(v.c_str());
@@ -77,17 +93,17 @@ int main(int argc, char** argv) {
   if (a.headless) {
     // Tests never touch the player's records: without --save-dir the run keeps them in a fresh folder.
     if (a.saveDir.empty()) {
-      char tmpl[] = "/tmp/tarnwick-save-XXXXXX";
-      if (!mkdtemp(tmpl)) {
+      const auto fresh = tw::freshPrivateDir("tarnwick-save");
+      if (!fresh) {
         std::cerr << "tarnwick: cannot make a folder for the save records\n";
         return 2;
       }
-      a.saveDir = tmpl;
+      a.saveDir = *fresh;
     }
-    opts.saveDir = a.saveDir;
+    tw::FileRecords records(a.saveDir);
     tw::SilentSound sound;
     tw::RecordingLinkOpener links(std::cerr);
-    tw::Host host(opts, tw::registerGameClasses, sound, links, std::cerr);
+    tw::Host host(opts, tw::registerGameClasses, sound, links, records, std::cerr);
     if (!host.load()) return 1;
     host.runtime().setFaultMode(tw::FaultMode::Throw);
     tw::ShotRenderer shots(fonts);
@@ -101,6 +117,11 @@ int main(int argc, char** argv) {
       return 1;
     }
     if (a.script == "-") return driver.run(std::cin, false);
+    std::error_code ec;
+    if (std::filesystem::is_directory(a.script, ec)) {
+      std::cerr << "tarnwick: the script " << a.script << " is a folder, not a file of commands\n";
+      return 2;
+    }
     std::ifstream in(a.script);
     if (!in) {
       std::cerr << "tarnwick: cannot read the script " << a.script << '\n';
@@ -109,10 +130,10 @@ int main(int argc, char** argv) {
     return driver.run(in, true);
   }
 
-  opts.saveDir = a.saveDir.empty() ? tw::Host::defaultSaveDir() : a.saveDir;
+  tw::FileRecords records(a.saveDir.empty() ? tw::defaultSaveDir() : a.saveDir);
   tw::SdlSound sound(std::cerr, opts.dataDir);
   tw::SystemLinkOpener links(std::cerr);
-  tw::Host host(opts, tw::registerGameClasses, sound, links, std::cerr);
+  tw::Host host(opts, tw::registerGameClasses, sound, links, records, std::cerr);
   if (!host.load()) return 1;
   host.runtime().setFaultMode(tw::FaultMode::LogOnce);
   host.start();
