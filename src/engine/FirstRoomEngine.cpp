@@ -7,6 +7,7 @@
 #include "engine/BackStack.h"
 #include "engine/RoomEnd.h"
 #include "engine/RoomEngine.h"
+#include "engine/RoomNames.h"
 #include "platform/LinkOpener.h"
 #include "platform/Runtime.h"
 #include "platform/Sound.h"
@@ -21,7 +22,7 @@ FirstRoomEngine* runningFirstRoom(Runtime& rt) {
 }
 
 int FirstRoomEngine::frameOfLabel(const std::string& label) {
-  int k = label.size() > 1 && label[0] == 's' && label[1] != '0' ? numberAfter(label, 1) : 0;
+  int k = label.size() > 1 && label[0] == 's' && label[1] != '0' ? numberAfter(label, names::kTile) : 0;
   return k >= 1 && k <= 20 ? k + 1 : 0;
 }
 
@@ -153,7 +154,7 @@ void FirstRoomEngine::armScene(const FirstScene& scene) {
 void FirstRoomEngine::changeFrame(const std::string& label) { child("bck_btn").visible = label != "s1"; }
 
 void FirstRoomEngine::hitfun(PointerEvent& e) {
-  int k = numberAfter(e.currentTarget->name, 3);
+  int k = numberAfter(e.currentTarget->name, names::kHotspot);
   if (k >= 1 && k <= data_.hotspots) gotoAndStop("s" + std::to_string(k + 1));
 }
 

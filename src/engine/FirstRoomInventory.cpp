@@ -3,26 +3,15 @@
 #include "engine/FirstRoomEngine.h"
 #include "engine/PanelSlide.h"
 #include "engine/RoomEngine.h"
+#include "engine/RoomNames.h"
 #include "shell/RootApi.h"
 
 namespace tw {
-namespace {
-
-// "sobj12_mc" gives 12; 0 for any other name.
-int itemOfPickUp(const std::string& name) {
-  const std::string head = "sobj", tail = "_mc";
-  if (name.size() <= head.size() + tail.size() || name.compare(0, head.size(), head) != 0 ||
-      name.compare(name.size() - tail.size(), tail.size(), tail) != 0)
-    return 0;
-  return numberAfter(name.substr(0, name.size() - tail.size()), head.size());
-}
-
-}  // namespace
 
 // --- Pick-up ---
 
 void FirstRoomEngine::armPickUp(Clip& pickup) {
-  int n = itemOfPickUp(pickup.name);
+  int n = room1PickUpItem(pickup.name);
   if (n < 1 || n > data_.items) {
     runtime().fault("room " + className() + ": \"" + pickup.name + "\" is no item of the room");
     return;
@@ -36,7 +25,7 @@ void FirstRoomEngine::armPickUp(Clip& pickup) {
 
 void FirstRoomEngine::objectfun(PointerEvent& e) {
   Clip& pickup = *e.currentTarget;
-  int n = itemOfPickUp(pickup.name);
+  int n = room1PickUpItem(pickup.name);
   // A second press on a pick-up whose item is already taken takes nothing.
   if (n < 1 || n > data_.items || flags_.get("t" + std::to_string(n))) return;
   flags_.set("t" + std::to_string(n));
@@ -110,7 +99,7 @@ void FirstRoomEngine::freeLocks(const std::vector<int>& items) {
 }
 
 void FirstRoomEngine::takeObject(PointerEvent& e) {
-  int n = numberAfter(e.currentTarget->name, 3);
+  int n = numberAfter(e.currentTarget->name, names::kIcon);
   if (!strip.holds(n)) return;
   fillnull();
   dummyObject = n;
@@ -173,7 +162,7 @@ bool FirstRoomEngine::fits(const FirstRule& r, int item, int target) const {
 }
 
 void FirstRoomEngine::leaveObject(PointerEvent& e) {
-  int target = numberAfter(e.currentTarget->name, 6);
+  int target = numberAfter(e.currentTarget->name, names::kTarget);
   if (dummyObject == 0) return;
   stageFixed = false;
   const int item = dummyObject;

@@ -1,8 +1,8 @@
 // What each screen of the root does when it is shown, in its order, and the handlers that lead
 // from one screen to the next; the level-select carousel.
-#include <charconv>
 
 #include "platform/LinkOpener.h"
+#include "platform/NumberedNames.h"
 #include "platform/Widgets.h"
 #include "shell/Mainclass.h"
 #include "shell/ShellSettings.h"
@@ -18,7 +18,10 @@ constexpr double kPageWidth = 1000;
 constexpr double kStripMoveSeconds = 1;
 // A tile rests on frame 1 (locked) until it is opened here: frame 2 shows its room.
 constexpr int kTileOpen = 2;
-constexpr const char* kTilePrefix = "levl";
+constexpr std::string_view kTilePrefix = "levl";
+// The closing screen's check boxes: white text of size 35.
+constexpr double kClosingBoxTextSize = 35;
+constexpr std::uint32_t kClosingBoxTextColour = 0xFFFFFF;
 
 }  // namespace
 
@@ -66,8 +69,11 @@ void Mainclass::enterLevelSelect() {
   if (cc == kLastPage) child("prevlevel").visible = false;
   bigf();
   Clip& tiles = strip();
+  // A room still to come keeps its padlock, unlocked or not: its tile opens by itself once the
+  // room's class joins the game.
   for (int n = 1; n <= kRooms && n <= progress.selectCnt; ++n) {
-    Clip& tile = tiles.child(kTilePrefix + std::to_string(n));
+    if (!roomExists(n)) continue;
+    Clip& tile = tiles.child(numbered(kTilePrefix, n));
     tile.gotoAndStop(kTileOpen);
     tile.buttonMode = true;
     tile.on(Pointer::Down, this, &Mainclass::levelSelected);
@@ -75,11 +81,8 @@ void Mainclass::enterLevelSelect() {
 }
 
 void Mainclass::levelSelected(PointerEvent& e) {
-  const std::string& name = e.currentTarget->name;
-  if (name.size() <= 4) return;
-  int n = 0;
-  auto [end, ec] = std::from_chars(name.data() + 4, name.data() + name.size(), n);
-  if (ec != std::errc() || end != name.data() + name.size() || n < 1 || n > kRooms) return;
+  const int n = numberAfter(e.currentTarget->name, kTilePrefix);
+  if (n < 1 || n > kRooms) return;
   lev_ = n;
   gotoAndStop("addlevel");
 }
@@ -183,8 +186,8 @@ void Mainclass::enterClosing() {
   for (const char* name : {"box1", "box2", "box3"}) {
     auto& box = child<CheckBox>(name);
     TextStyle f = box.format;
-    f.size = 35;
-    f.color = 16777215;
+    f.size = kClosingBoxTextSize;
+    f.color = kClosingBoxTextColour;
     box.setTextFormat(f);
   }
   referstring();

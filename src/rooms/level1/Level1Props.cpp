@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/FirstRoomEngine.h"
-#include "engine/RoomEngine.h"
 #include "platform/ClassRegistry.h"
+#include "platform/NumberedNames.h"
 #include "platform/Widgets.h"
 #include "props/PropClip.h"
 #include "puzzles/DialLock.h"
@@ -180,6 +180,7 @@ const PropScript kLetterGrid = {
     frame(3, {stop(), set("mirror"), pickUp("sobj3_mc")}),
 };
 const std::vector<int> kGridTargets{2, 5, 7, 8, 11, 13};
+constexpr std::string_view kCell = "l";  // l<n>: cell n of the grid
 constexpr int kGridCells = 14;
 
 class LetterGrid : public PropClip {
@@ -193,7 +194,7 @@ class LetterGrid : public PropClip {
   }
   void pwdfun1() {
     for (int n = 1; n <= kGridCells; ++n) {
-      Clip& cell = child("l" + std::to_string(n));
+      Clip& cell = child(numbered(kCell, n));
       cell.stop();
       cell.buttonMode = true;
       cell.on(Pointer::Down, this, &LetterGrid::correctfun1);
@@ -202,7 +203,7 @@ class LetterGrid : public PropClip {
   void correctfun1(PointerEvent& e) {
     RoomApi* r = room();
     if (!r || !r->flags().get("moih") || r->flags().get("mirror")) return;
-    int n = numberAfter(e.currentTarget->name, 1);
+    int n = numberAfter(e.currentTarget->name, kCell);
     if (std::find(kGridTargets.begin(), kGridTargets.end(), n) == kGridTargets.end()) return;
     ++count;
     e.currentTarget->gotoAndStop(2);
@@ -236,6 +237,7 @@ const PropScript kKeypad = {
     frame(4, {show(1)}),
 };
 const char* const kPhoneCode = "7384";
+constexpr std::string_view kKey = "g";  // g<d>: the key of digit d
 
 class PhoneKeypad : public PropClip {
  public:
@@ -248,7 +250,7 @@ class PhoneKeypad : public PropClip {
   void armKeys() {
     if (currentFrame() != 1) return;
     for (int d = 1; d <= 9; ++d) {
-      Clip& key = child("g" + std::to_string(d));
+      Clip& key = child(numbered(kKey, d));
       key.buttonMode = true;
       key.on(Pointer::Down, this, &PhoneKeypad::digit);
     }
@@ -261,7 +263,7 @@ class PhoneKeypad : public PropClip {
     if (!r || r->cnlt >= 4) return;
     ++r->cnlt;
     auto& text = child<TextField>("swp_txt");
-    text.setText(text.text + std::to_string(numberAfter(e.currentTarget->name, 1)));
+    text.setText(text.text + std::to_string(numberAfter(e.currentTarget->name, kKey)));
     if (r->flags().get("nu") && text.text == kPhoneCode) {
       r->flags().set("c9");
       gotoAndStop(2);
