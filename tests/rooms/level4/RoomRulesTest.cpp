@@ -24,7 +24,6 @@ struct Room4At : Room4 {
     for (const char* f : flags) room().flags().set(f);
     for (int n : items) room().addItem(n);
   }
-  bool flag(const std::string& f) { return room().flags().get(f); }
   bool taps(std::initializer_list<const char*> paths) {
     for (const char* p : paths)
       if (!ok(std::string("tap ") + p)) return false;
