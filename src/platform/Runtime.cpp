@@ -5,12 +5,13 @@
 #include <ostream>
 
 #include "platform/Clip.h"
+#include "platform/Cues.h"
 #include "platform/Widgets.h"
 
 namespace tw {
 
 Runtime::Runtime(const Library& library, const ClassRegistry& classes, Platform platform, std::ostream& log)
-    : library_(library), classes_(classes), platform_(platform), log_(log), stage_(std::make_shared<Clip>()) {
+    : library_(library), classes_(classes), platform_(platform), log_(log), cues_(std::make_unique<Cues>(*this)), stage_(std::make_shared<Clip>()) {
   stage_->attach(*this, nullptr);
   stage_->name = "stage";
   scheduleTick();
@@ -81,11 +82,13 @@ void Runtime::tick() {
   }
   enterFrame.emit();
   tweens_.update();
+  cues_->update();
 }
 
 void Runtime::advance(std::int64_t ms) {
   clock_.advance(ms, [this] { afterEvent(); });
   tweens_.update();
+  cues_->update();
   afterEvent();
 }
 
@@ -143,6 +146,15 @@ void Runtime::pointerMove(double x, double y) {
 void Runtime::pointerDown(double x, double y) {
   Clip* t = hitTest(x, y);
   pressed_ = t->shared_from_this();
+  {
+    PointerEvent e;
+    e.type = Pointer::Down;
+    e.target = t;
+    e.currentTarget = t;
+    e.stageX = x;
+    e.stageY = y;
+    pressing.emit(e);
+  }
   dispatchPointer(Pointer::Down, t, x, y);
   afterEvent();
 }
@@ -212,6 +224,9 @@ std::uint64_t Runtime::displayHash() const {
     mixd(c.scaleY);
     mixd(c.rotation);
     mixd(c.alpha);
+    mixd(c.drawOffset.x);
+    mixd(c.drawOffset.y);
+    mix(c.dimmed);
     mix(c.glow ? c.glow->color + 1 : 0);
     if (c.glow) {
       mixd(c.glow->blur);
