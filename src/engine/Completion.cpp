@@ -1,6 +1,7 @@
 // The end of a room: the exit's completion frame freezes it, the root records progress and the
 // score (which stops the room's time there and then), and 800 ms later the root moves on.
 #include "engine/RoomEngine.h"
+#include "platform/Cues.h"
 #include "shell/RootApi.h"
 
 namespace tw {
@@ -9,6 +10,7 @@ void RoomEngine::completeRoom() {
   // Reached once per room clip; a scene script showing the completion frame again does nothing.
   if (completing_) return;
   completing_ = true;
+  runtime().cues().play(Sfx::Door);
   RootApi* r = root();
   for (CompletionStep step : data_.completion) {
     switch (step) {

@@ -2,6 +2,7 @@
 // restores the holder icon from the flags and either shows it again or takes it out for good.
 #include "engine/PanelSlide.h"
 #include "engine/RoomEngine.h"
+#include "platform/Cues.h"
 #include "shell/RootApi.h"
 
 namespace tw {
@@ -29,6 +30,7 @@ void RoomEngine::openPanelOf(const Panel& p) {
   const std::string i = std::to_string(p.panel);
   Clip& panel = child("panel" + i + "_mc");
   slidePanelIn(panel, data_.slide.seconds);
+  runtime().cues().play(Sfx::Slide);
   Clip& close = panel.child("close" + i);
   close.buttonMode = true;
   close.on(Pointer::Click, this, &RoomEngine::closefunc);
@@ -43,6 +45,7 @@ void RoomEngine::closefunc(PointerEvent& e) {
   Clip& panel = child("panel" + std::to_string(n) + "_mc");
   if (RootApi* r = root()) r->ophide().visible = false;
   slidePanelOut(panel, data_.slide.seconds, data_.slide.out);
+  runtime().cues().play(Sfx::Slide);
   dummy = 0;
   child("panel_stop").visible = false;
   panelvar1 = false;

@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/Cues.h"
+#include "platform/Runtime.h"
+
 namespace tw {
 
 DialLock::DialLock(DialLockSpec spec) : all(spec.all), spec_(std::move(spec)) {
@@ -31,8 +34,13 @@ void DialLock::init() {
   for (int k = 1; k <= dialCount(); ++k) dial(k).stop();
   // Presses in the first moments after the lock appears do nothing.
   delay(kArmingDelay, [this] {
-    for (int k = 1; k <= dialCount(); ++k) arm(hit(k), this, &DialLock::press);
+    std::vector<Clip*> dials;
+    for (int k = 1; k <= dialCount(); ++k) {
+      arm(hit(k), this, &DialLock::press);
+      dials.push_back(&dial(k));
+    }
     armed = true;
+    dimUntilGatesOpen(*this, dials, spec_.gates);
   });
 }
 
@@ -41,11 +49,14 @@ void DialLock::press(PointerEvent& e) {
   if (k < 1 || k > dialCount()) return;
   Clip& d = dial(k);
   d.gotoAndStop(d.currentFrame() >= spec_.faces ? 1 : d.currentFrame() + 1);
+  runtime().cues().play(Sfx::Turn);
   if (!onTargets() || !gatesOpen(*this, spec_.gates)) return;
   solved = true;
   armed = false;
   for (int j = 1; j <= dialCount(); ++j) disarm(hit(j), this, &DialLock::press);
   askForAd(*this);
+  runtime().cues().play(Sfx::Lock);
+  runtime().cues().solved(*this, kResultDelay);
   applyResultLater(*this, spec_.result, kResultDelay);
 }
 
