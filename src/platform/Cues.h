@@ -58,6 +58,7 @@ class Cues {
   static const char* fileOf(Sfx effect);  // "refused"
   // Moves every running cue on to the clock's time; the runtime calls it every tick.
   void update();
+  bool running() const { return !shakes_.empty() || !lit_.empty(); }
 
  private:
   struct Shake {
