@@ -35,10 +35,10 @@ void Cues::refuse(Clip& c) {
   play(Sfx::Refused);
 }
 
-// Three swings that die away, the first already out: a head shaken "no".
+// Two swings either way that die away, the first already out: a head shaken "no".
 double Cues::offsetAt(std::int64_t ms) {
   const double k = std::clamp(static_cast<double>(ms) / kShakeMs, 0.0, 1.0);
-  return kShakeUnits * std::cos(2 * std::numbers::pi * 3 * k) * (1 - k);
+  return kShakeUnits * std::cos(2 * std::numbers::pi * 2 * k) * (1 - k);
 }
 
 void Cues::shake(Clip& c) {

@@ -35,7 +35,7 @@ enum class Sfx { PickUp, Select, Refused, Turn, Slide, Lock, Solved, Door, Compl
 class Cues {
  public:
   static constexpr int kShakeMs = 250;
-  static constexpr double kShakeUnits = 9;  // how far the picture swings either way, in stage units
+  static constexpr double kShakeUnits = 12;  // how far the picture swings either way, in stage units
   static constexpr std::uint32_t kSolvedGlow = 0xFFE9A8;  // warm light
   static constexpr std::uint32_t kHeldGlow = 0xFFFFFF;
 
