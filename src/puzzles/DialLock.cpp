@@ -32,16 +32,23 @@ Clip& DialLock::hit(int k) { return layer(spec_.hits).child(spec_.hits.prefix + 
 void DialLock::init() {
   // A dial is a plain timeline of faces; left alone it would spin through them.
   for (int k = 1; k <= dialCount(); ++k) dial(k).stop();
+  if (!spec_.armGates.empty() && !gatesOpen(*this, spec_.armGates)) {
+    for (int k = 1; k <= dialCount(); ++k) dial(k).alpha = spec_.deadAlpha;
+    return;
+  }
   // Presses in the first moments after the lock appears do nothing.
-  delay(kArmingDelay, [this] {
-    std::vector<Clip*> dials;
-    for (int k = 1; k <= dialCount(); ++k) {
-      arm(hit(k), this, &DialLock::press);
-      dials.push_back(&dial(k));
-    }
-    armed = true;
-    dimUntilGatesOpen(*this, dials, spec_.gates);
-  });
+  if (spec_.armingDelay <= 0) armDials();
+  else delay(spec_.armingDelay, [this] { armDials(); });
+}
+
+void DialLock::armDials() {
+  std::vector<Clip*> dials;
+  for (int k = 1; k <= dialCount(); ++k) {
+    arm(hit(k), this, &DialLock::press);
+    dials.push_back(&dial(k));
+  }
+  armed = true;
+  dimUntilGatesOpen(*this, dials, spec_.gates);
 }
 
 void DialLock::press(PointerEvent& e) {
@@ -54,10 +61,11 @@ void DialLock::press(PointerEvent& e) {
   solved = true;
   armed = false;
   for (int j = 1; j <= dialCount(); ++j) disarm(hit(j), this, &DialLock::press);
-  askForAd(*this);
+  if (spec_.ad) askForAd(*this);
   runtime().cues().play(Sfx::Lock);
-  runtime().cues().solved(*this, kResultDelay);
-  applyResultLater(*this, spec_.result, kResultDelay);
+  runtime().cues().solved(*this, spec_.resultDelay);
+  if (spec_.resultOnRoomClock) applyResultLater(*this, spec_.result, spec_.resultDelay);
+  else delay(spec_.resultDelay, [this] { applyResultNow(*this, spec_.result); });
 }
 
 bool DialLock::onTargets() {
