@@ -3,6 +3,7 @@
 #include "platform/ClassRegistry.h"
 #include "puzzles/PuzzleClasses.h"
 #include "rooms/level2/Level2Classes.h"
+#include "rooms/level3/Level3Classes.h"
 #include "shell/ShellClasses.h"
 
 namespace tw {
@@ -11,6 +12,7 @@ void registerGameClasses(ClassRegistry& classes) {
   registerShellClasses(classes);
   registerPuzzleClasses(classes);
   registerRoom2Classes(classes);
+  registerRoom3Classes(classes);
 }
 
 }  // namespace tw
