@@ -98,7 +98,7 @@ std::vector<Scene> scenes() {
       {"s21", {7}, {}, Lines{{"use7", {hide("hitobj7"), frame("escapeway", 4)}}} + lampTwin()},
       {"s22", {}, {}, cupboardLines() + Lines{{"openarrows", {frame("keysbox", 2)}}, {"use6", {hide("hita5"), frame("bulbss", 3)}}, {"use7", {hide("hita4"), frame("escapeway", 4)}}}},
       {"s24", {5}, {}, {{"use5", {hide("hitobj5"), frame("lettercups", 4)}}, {"n11", {frame("lettercups", 5)}}, {"openletter", {frame("bulbboxcups", 2)}}, {"n13", {frame("bulbboxcups", 3)}}}},
-      {"s25", {}, {}, keysboxTwin()},
+      {"s25", {}, {}, {}},
   };
 }
 
