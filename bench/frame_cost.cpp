@@ -14,8 +14,6 @@
 #include <iostream>
 #include <string>
 
-#include <unistd.h>
-
 #include "GameClasses.h"
 #include "platform/Clip.h"
 #include "platform/Host.h"
@@ -73,17 +71,15 @@ int main(int argc, char** argv) {
   data = TARNWICK_DATA;
   if (!std::filesystem::is_directory(fonts)) fonts = data / "assets" / "fonts";
 #endif
-  // The benchmark never touches the player's records.
-  std::error_code ec;
-  std::filesystem::path saveDir = std::filesystem::temp_directory_path(ec) / ("frame_cost-" + std::to_string(::getpid()));
+  // The benchmark never touches the player's records, nor any disk.
+  tw::MemoryRecords records;
 
   tw::HostOptions opts;
   opts.assets = a.assets;
   opts.dataDir = data;
-  opts.saveDir = saveDir;
   tw::SilentSound sound;
   tw::RecordingLinkOpener links(std::cerr);
-  tw::Host host(opts, tw::registerGameClasses, sound, links, std::cerr);
+  tw::Host host(opts, tw::registerGameClasses, sound, links, records, std::cerr);
   bool ok = host.library().load(a.assets);
   ok = host.library().check(host.classes()) && ok;
   for (const auto& e : host.library().errors()) std::cerr << e << '\n';
@@ -151,6 +147,5 @@ int main(int argc, char** argv) {
   }
   SDL_DestroyRenderer(sdl);
   SDL_FreeSurface(target);
-  std::filesystem::remove_all(saveDir, ec);
   return code;
 }

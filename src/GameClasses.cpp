@@ -1,16 +1,14 @@
 #include "GameClasses.h"
 
 #include "platform/ClassRegistry.h"
-#include "puzzles/PuzzleClasses.h"
-#include "rooms/level2/Level2Classes.h"
+#include "rooms/RoomClasses.h"
 #include "shell/ShellClasses.h"
 
 namespace tw {
 
 void registerGameClasses(ClassRegistry& classes) {
   registerShellClasses(classes);
-  registerPuzzleClasses(classes);
-  registerRoom2Classes(classes);
+  registerRoomClasses(classes);
 }
 
 }  // namespace tw

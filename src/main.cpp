@@ -8,6 +8,9 @@
 
 #include "GameClasses.h"
 #include "platform/Host.h"
+#include "platform/desktop/DesktopFolders.h"
+#include "platform/desktop/FileRecords.h"
+#include "platform/desktop/SystemLinkOpener.h"
 #include "platform/headless/Driver.h"
 #include "platform/sdl/DesktopApp.h"
 #include "platform/sdl/SdlSound.h"
@@ -80,17 +83,17 @@ int main(int argc, char** argv) {
   if (a.headless) {
     // Tests never touch the player's records: without --save-dir the run keeps them in a fresh folder.
     if (a.saveDir.empty()) {
-      char tmpl[] = "/tmp/tarnwick-save-XXXXXX";
-      if (!mkdtemp(tmpl)) {
+      const auto fresh = tw::freshPrivateDir("tarnwick-save");
+      if (!fresh) {
         std::cerr << "tarnwick: cannot make a folder for the save records\n";
         return 2;
       }
-      a.saveDir = tmpl;
+      a.saveDir = *fresh;
     }
-    opts.saveDir = a.saveDir;
+    tw::FileRecords records(a.saveDir);
     tw::SilentSound sound;
     tw::RecordingLinkOpener links(std::cerr);
-    tw::Host host(opts, tw::registerGameClasses, sound, links, std::cerr);
+    tw::Host host(opts, tw::registerGameClasses, sound, links, records, std::cerr);
     if (!host.load()) return 1;
     host.runtime().setFaultMode(tw::FaultMode::Throw);
     // The house ads and the rating dialog cover the screen as they would for a player: only for
@@ -116,10 +119,10 @@ int main(int argc, char** argv) {
     return driver.run(in, true);
   }
 
-  opts.saveDir = a.saveDir.empty() ? tw::Host::defaultSaveDir() : a.saveDir;
+  tw::FileRecords records(a.saveDir.empty() ? tw::defaultSaveDir() : a.saveDir);
   tw::SdlSound sound(std::cerr, opts.dataDir);
   tw::SystemLinkOpener links(std::cerr);
-  tw::Host host(opts, tw::registerGameClasses, sound, links, std::cerr);
+  tw::Host host(opts, tw::registerGameClasses, sound, links, records, std::cerr);
   if (!host.load()) return 1;
   host.runtime().setFaultMode(tw::FaultMode::LogOnce);
   tw::HouseServices house(host.runtime(), host.save(), host.services());

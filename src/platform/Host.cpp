@@ -1,6 +1,5 @@
 #include "platform/Host.h"
 
-#include <cstdlib>
 #include <ostream>
 
 #include "platform/Clip.h"
@@ -9,10 +8,10 @@
 namespace tw {
 
 Host::Host(HostOptions options, const std::function<void(ClassRegistry&)>& registerClasses, Sound& sound, LinkOpener& links,
-           std::ostream& err)
+           RecordStorage& records, std::ostream& err)
     : options_(std::move(options)),
       err_(err),
-      save_(options_.saveDir, err),
+      save_(records, err),
       random_(options_.seed),
       sound_(sound),
       links_(links) {
@@ -35,11 +34,5 @@ bool Host::load() {
 }
 
 Clip& Host::start() { return runtime_->start(options_.rootSymbol); }
-
-std::filesystem::path Host::defaultSaveDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "tarnwick";
-  if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".local/share/tarnwick";
-  return std::filesystem::path(".tarnwick");
-}
 
 }  // namespace tw

@@ -13,6 +13,7 @@
 #include "platform/Library.h"
 #include "platform/LinkOpener.h"
 #include "platform/RandomSource.h"
+#include "platform/RecordStorage.h"
 #include "platform/Runtime.h"
 #include "platform/SaveStore.h"
 #include "platform/Services.h"
@@ -23,16 +24,15 @@ namespace tw {
 struct HostOptions {
   std::filesystem::path assets;   // the library: every layout folder beneath it
   std::filesystem::path dataDir;  // fonts, music and string tables
-  std::filesystem::path saveDir;
   std::uint64_t seed = 0;
   std::string rootSymbol = "Main";
 };
 
 class Host {
  public:
-  // sound and links: the backend's own; the host owns everything else.
+  // sound, links and where the save records are kept: the backend's own; the host owns everything else.
   Host(HostOptions options, const std::function<void(ClassRegistry&)>& registerClasses, Sound& sound, LinkOpener& links,
-       std::ostream& err);
+       RecordStorage& records, std::ostream& err);
 
   // Reads and checks the library; on a fault writes every message to err and returns false.
   bool load();
@@ -47,8 +47,6 @@ class Host {
   Sound& sound() { return sound_; }
   LinkOpener& links() { return links_; }
   const HostOptions& options() const { return options_; }
-
-  static std::filesystem::path defaultSaveDir();
 
  private:
   HostOptions options_;

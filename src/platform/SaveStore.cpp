@@ -1,20 +1,12 @@
-// Save records on disk: parsing and checking a record file, setting a bad one aside, atomic writes.
+// Save records: parsing and checking a stored record, setting a bad one aside, whole writes.
 #include "platform/SaveStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cmath>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <utility>
 
 namespace tw {
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
@@ -93,14 +85,6 @@ std::string fileText(const std::string& name, const std::map<std::string, SaveVa
   return doc.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
-// After the rename, so that the new name itself survives a power cut. Best effort: the data is already safe.
-void syncDirectory(const fs::path& dir) {
-  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
-  (void)::fsync(fd);
-  ::close(fd);
-}
-
 template <typename T>
 std::optional<T> typedValue(const std::map<std::string, SaveValue>& values, const std::string& key) {
   const auto it = values.find(key);
@@ -134,60 +118,23 @@ void SaveRecord::setReal(const std::string& key, double value) {
 void SaveRecord::setText(const std::string& key, std::string value) { values_[key] = std::move(value); }
 
 bool SaveRecord::flush() {
-  if (file_.empty()) {
+  if (storage_ == nullptr) {
     err_ << "save: record \"" << printable(name_) << "\" has a refused name and is kept in memory only\n";
     return false;
   }
-  const std::string where = printable(file_.string());
-  const fs::path dir = file_.has_parent_path() ? file_.parent_path() : fs::path(".");
-  std::error_code ec;
-  fs::create_directories(dir, ec);
-  if (ec) {
-    err_ << "save: cannot create " << printable(dir.string()) << " (" << ec.message() << "); " << where
-         << " not written\n";
+  if (const auto fault = storage_->save(name_, fileText(name_, values_))) {
+    err_ << "save: " << printable(*fault) << "\n";
     return false;
   }
-
-  // The temporary file sits beside the record so that the rename stays on one file system.
-  std::string temp = file_.string() + ".tmp-XXXXXX";
-  const int fd = ::mkstemp(temp.data());
-  if (fd < 0) {
-    err_ << "save: cannot create a temporary file for " << where << " (" << std::strerror(errno) << ")\n";
-    return false;
-  }
-  std::FILE* out = ::fdopen(fd, "wb");
-  if (out == nullptr) {
-    ::close(fd);
-    ::unlink(temp.c_str());
-    err_ << "save: cannot write " << where << " (" << std::strerror(errno) << "); the old record is kept\n";
-    return false;
-  }
-  bool ok = writer_(out, fileText(name_, values_)) && std::fflush(out) == 0 && ::fsync(::fileno(out)) == 0;
-  ok = std::fclose(out) == 0 && ok;
-  if (!ok || std::rename(temp.c_str(), file_.c_str()) != 0) {
-    ::unlink(temp.c_str());
-    err_ << "save: cannot write " << where << "; the old record is kept\n";
-    return false;
-  }
-  syncDirectory(dir);
   return true;
 }
 
-SaveStore::SaveStore(fs::path dir, std::ostream& err) : SaveStore(std::move(dir), err, SaveWriter{}) {}
-
-SaveStore::SaveStore(fs::path dir, std::ostream& err, SaveWriter writer)
-    : dir_(std::move(dir)), err_(err), writer_(std::move(writer)) {
-  if (!writer_) {
-    writer_ = [](std::FILE* file, const std::string& bytes) {
-      return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    };
-  }
-}
+SaveStore::SaveStore(RecordStorage& storage, std::ostream& err) : storage_(storage), err_(err) {}
 
 SaveRecord& SaveStore::open(const std::string& name) {
   if (const auto it = records_.find(name); it != records_.end()) return *it->second;
   const bool plain = isPlainName(name);
-  std::unique_ptr<SaveRecord> record(new SaveRecord(name, plain ? dir_ / (name + ".json") : fs::path{}, err_, writer_));
+  std::unique_ptr<SaveRecord> record(new SaveRecord(name, plain ? &storage_ : nullptr, err_));
   if (plain) {
     load(*record);
   } else {
@@ -198,37 +145,25 @@ SaveRecord& SaveStore::open(const std::string& name) {
 }
 
 void SaveStore::load(SaveRecord& record) {
-  std::error_code ec;
-  const fs::file_status status = fs::status(record.file_, ec);
-  if (status.type() == fs::file_type::not_found) return;  // a new install
+  const RecordStorage::Loaded stored = storage_.load(record.name_);
+  if (stored.state == RecordStorage::Loaded::State::Missing) return;  // a new install
 
   std::optional<std::string> fault;
-  if (ec) {
-    fault = "cannot be read (" + ec.message() + ")";
-  } else if (!fs::is_regular_file(status)) {
-    fault = "is not a regular file";
+  if (stored.state == RecordStorage::Loaded::State::Unreadable) {
+    fault = stored.text;
   } else {
-    std::ifstream in(record.file_, std::ios::binary);
-    if (!in.is_open()) {
-      fault = "cannot be opened";
-    } else {
-      const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-      std::map<std::string, SaveValue> values;
-      fault = parseRecord(text, record.name_, values);
-      if (!fault) {
-        record.values_ = std::move(values);
-        return;
-      }
+    std::map<std::string, SaveValue> values;
+    fault = parseRecord(stored.text, record.name_, values);
+    if (!fault) {
+      record.values_ = std::move(values);
+      return;
     }
   }
 
-  // Keep the bad file for whoever wants to look at it, and start as a new install.
-  fs::path aside = record.file_;
-  aside += ".corrupt";
-  fs::rename(record.file_, aside, ec);
-  err_ << "save: " << printable(record.file_.string()) << ": " << *fault << "; "
-       << (ec ? "could not set it aside (" + ec.message() + ")" : "set aside as " + printable(aside.filename().string()))
-       << "; starting with an empty record\n";
+  // Keep the bad record for whoever wants to look at it, and start as a new install.
+  const std::string where = storage_.where(record.name_);
+  const std::string aside = storage_.setAside(record.name_);
+  err_ << "save: " << printable(where) << ": " << *fault << "; " << printable(aside) << "; starting with an empty record\n";
 }
 
 json SaveStore::toJson() const {

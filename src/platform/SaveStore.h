@@ -1,10 +1,8 @@
-// Named, typed save records, one JSON file each, written so that a crash never leaves half a record.
+// Named, typed save records, each kept as one JSON text by the backend's record storage (files on
+// the desktop, localStorage in the browser), always written whole.
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
-#include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -15,13 +13,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/RecordStorage.h"
+
 namespace tw {
 
 using SaveValue = std::variant<std::int32_t, double, std::string>;
-
-// Writes the whole text of a record into an open temporary file; false when it could not.
-// The store's default is fwrite; tests pass one that fails half-way, as a full disk would.
-using SaveWriter = std::function<bool(std::FILE* file, const std::string& bytes)>;
 
 class SaveRecord {
  public:
@@ -38,32 +34,30 @@ class SaveRecord {
 
   const std::map<std::string, SaveValue>& values() const { return values_; }
 
-  // Writes the record now: temporary file, fsync, rename over the old file.
+  // Writes the whole record now; the storage replaces the old text at once.
   // False, with one line on the store's error stream, when it cannot.
   bool flush();
 
  private:
   friend class SaveStore;
-  SaveRecord(std::string name, std::filesystem::path file, std::ostream& err, const SaveWriter& writer)
-      : name_(std::move(name)), file_(std::move(file)), err_(err), writer_(writer) {}
+  SaveRecord(std::string name, RecordStorage* storage, std::ostream& err)
+      : name_(std::move(name)), storage_(storage), err_(err) {}
 
   std::string name_;
-  std::filesystem::path file_;  // empty for a refused name: the record lives in memory only
+  RecordStorage* storage_;  // null for a refused name: the record lives in memory only
   std::ostream& err_;
-  const SaveWriter& writer_;
   std::map<std::string, SaveValue> values_;
 };
 
 class SaveStore {
  public:
-  explicit SaveStore(std::filesystem::path dir, std::ostream& err = std::cerr);
-  SaveStore(std::filesystem::path dir, std::ostream& err, SaveWriter writer);
+  explicit SaveStore(RecordStorage& storage, std::ostream& err = std::cerr);
   SaveStore(const SaveStore&) = delete;  // records keep references into the store
   SaveStore& operator=(const SaveStore&) = delete;
 
-  // The record <dir>/<name>.json, read on the first open only; a missing file is an empty record.
-  // A file that cannot be read is set aside as <name>.json.corrupt and the record starts empty.
-  // A name other than letters, digits, '_' and '-' is refused: the record is never backed by a file.
+  // The record of that name, read on the first open only; a missing record is an empty one.
+  // A record that cannot be read is set aside by the storage and the record starts empty.
+  // A name other than letters, digits, '_' and '-' is refused: the record is never stored.
   SaveRecord& open(const std::string& name);
 
   // {"Ostrel": {"selectCnt": 4, ...}} for every record opened so far.
@@ -72,9 +66,8 @@ class SaveStore {
  private:
   void load(SaveRecord& record);
 
-  std::filesystem::path dir_;
+  RecordStorage& storage_;
   std::ostream& err_;
-  SaveWriter writer_;
   std::map<std::string, std::unique_ptr<SaveRecord>> records_;  // records never move: references stay valid
 };
 

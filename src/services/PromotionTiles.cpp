@@ -7,7 +7,6 @@
 #include "platform/ClassRegistry.h"
 #include "platform/LinkOpener.h"
 #include "services/StoreLinks.h"
-#include "shell/ShellSettings.h"
 
 namespace tw {
 namespace {

@@ -61,6 +61,9 @@ inline constexpr const char* kPromotionLinks[kPromotionTiles + 1] = {
 inline constexpr int kThisGameEmblem = 18;
 inline constexpr int kPromotionEmblems[kPromotionTiles + 1] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, kThisGameEmblem, 17};
 
+// The maker's page in the app store: the closing screen's "try" buttons and escape_btn open it.
+inline constexpr const char* kDeveloperPage = "https://play.google.com/store/apps/developer?id=Tarnwick+Games";
+
 // This game's own page: "Rate Now" opens it.
 inline constexpr const char* kThisGameStoreLink = "https://play.google.com/store/apps/details?id=com.tarnwickgames.tarnwick";
 

@@ -14,13 +14,14 @@
 #include "platform/Clock.h"
 #include "shell/Progress.h"
 #include "shell/RootApi.h"
+#include "strings/Localiser.h"
 
 namespace tw {
 
 class SaveRecord;
 struct ClassDecl;
 
-class Mainclass : public Clip, public RootApi {
+class Mainclass : public Clip, public RootApi, public Localiser {
  public:
   // What the code reaches in the Main symbol, frame by frame.
   static ClassDecl declaration();
@@ -52,6 +53,11 @@ class Mainclass : public Clip, public RootApi {
   TimerId adId = 0;
   std::int32_t adCnt = 0;
   bool adDisplay = false, adTimer = false;
+
+  // Localiser: what label clips ask. A lookup goes through commanString1 and commanString2, as
+  // every label's request always has, so whatever reads those fields sees the last request.
+  std::string localise(const std::string& key) override;
+  int chosenRoom() const override { return lev_; }
 
   // RootApi: what rooms, props and puzzles ask of the root.
   int lev() const override { return lev_; }

@@ -4,6 +4,7 @@
 
 #include "platform/LinkOpener.h"
 #include "platform/Widgets.h"
+#include "services/StoreLinks.h"
 #include "shell/Mainclass.h"
 #include "shell/ShellSettings.h"
 

@@ -89,6 +89,14 @@ void Mainclass::getLanguage() {
   if (commanString1) commanString2 = table.lookup(*commanString1);
 }
 
+std::string Mainclass::localise(const std::string& key) {
+  // Set, look up, read back without anything in between: the two fields are shared by every
+  // label, and nothing else can run until this returns.
+  commanString1 = key;
+  getLanguage();
+  return commanString2.value_or("");
+}
+
 // --- The language picker ---
 
 void Mainclass::startfunloc() {

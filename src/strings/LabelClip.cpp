@@ -4,18 +4,17 @@
 
 #include "platform/ClassRegistry.h"
 #include "platform/Widgets.h"
-#include "shell/Mainclass.h"
+#include "platform/Runtime.h"
+#include "strings/Localiser.h"
 
 namespace tw {
 
+Localiser* localiser(const Clip& anyClip) {
+  return anyClip.attached() ? dynamic_cast<Localiser*>(anyClip.runtime().root()) : nullptr;
+}
+
 void showKey(Clip& label, const std::string& key) {
-  auto* root = dynamic_cast<Mainclass*>(label.runtime().root());
-  if (!root) return;
-  // Set, look up, read back without anything in between: the root's two fields are shared by
-  // every label, and nothing else can run until this returns.
-  root->commanString1 = key;
-  root->getLanguage();
-  label.child<TextField>("txt").setText(root->commanString2.value_or(""));
+  if (Localiser* loc = localiser(label)) label.child<TextField>("txt").setText(loc->localise(key));
 }
 
 // --- LabelClip ---
@@ -68,7 +67,7 @@ void LevelCompleteLabel::init() {
   addFrameScript(1, [this] {
     delay(0, [this] {
       // The room is read when the label asks, so the heading always names the room just played.
-      if (auto* root = dynamic_cast<Mainclass*>(runtime().root())) showKey(*this, keyFor(root->lev()));
+      if (Localiser* loc = localiser(*this)) showKey(*this, keyFor(loc->chosenRoom()));
     });
   });
 }

@@ -1,7 +1,7 @@
 // Label clips: small clips with a text field `txt` that show one key of the string tables in the
 // chosen language. A moment after a label's first frame is entered (a 0 ms delay, so the screen's
-// own entry actions have run and set the root's keys) it asks the root in one go: it sets the
-// root's commanString1 to its key, calls getLanguage and puts commanString2 into its txt.
+// own entry actions have run and set the root's keys) it asks the stage's localiser (the root,
+// strings/Localiser.h) for its key and puts the answer into its txt.
 //
 // Where the key comes from: a LabelClip symbol writes the key, "=" included, as the value of its
 // `txt` field ("IDS_TR_PLAY="); the label reads it once when it is made and then replaces it with
@@ -66,8 +66,8 @@ class LevelCompleteLabel : public Clip {
   void init() override;
 };
 
-// The request every label makes, in one go; a label on a stage whose root is not the game's root
-// (a bare test stage) asks nobody and keeps its text.
+// The request every label makes, in one go; a label on a stage whose root is no localiser (a bare
+// test stage) asks nobody and keeps its text.
 void showKey(Clip& label, const std::string& key);
 
 }  // namespace tw

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Host.h"
+#include "platform/desktop/FileRecords.h"
 #include "platform/headless/Driver.h"
 #include "tests/platform/TestStage.h"
 
@@ -25,10 +26,11 @@ class DriverHost {
   DriverHost(const std::filesystem::path& assets, const std::function<void(ClassRegistry&)>& registerClasses,
              const std::string& rootSymbol = "Main", std::uint64_t seed = 1,
              std::vector<std::filesystem::path> moreAssets = {}, const std::filesystem::path& saveDir = {})
-      : links(err),
-        host(HostOptions{assets, std::filesystem::path(TARNWICK_SOURCE_DIR), saveDir.empty() ? freshDir("driver-save") : saveDir,
-                         seed, rootSymbol},
-             registerClasses, sound, links, err),
+      : saveDir(saveDir.empty() ? freshDir("driver-save") : saveDir),
+        records(this->saveDir),
+        links(err),
+        host(HostOptions{assets, std::filesystem::path(TARNWICK_SOURCE_DIR), seed, rootSymbol}, registerClasses, sound, links,
+             records, err),
         driver(host, out),
         moreAssets_(std::move(moreAssets)) {}
 
@@ -47,6 +49,8 @@ class DriverHost {
     return driver.run(in, true);
   }
 
+  std::filesystem::path saveDir;
+  FileRecords records;
   std::ostringstream out, err;
   SilentSound sound;
   RecordingLinkOpener links;

@@ -1,5 +1,6 @@
 // Link opening: which links pass the check, and that xdg-open gets the link as its one argument, no shell.
 #include "platform/LinkOpener.h"
+#include "platform/desktop/SystemLinkOpener.h"
 
 #include <gtest/gtest.h>
 

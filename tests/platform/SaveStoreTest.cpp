@@ -1,5 +1,6 @@
-// Save records: typed round trips, recovery from damaged files, atomic writes, names that stay in their folder.
+// Save records on files: typed round trips, recovery from damaged files, atomic writes, names that stay in their folder.
 #include "platform/SaveStore.h"
+#include "platform/desktop/FileRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,8 @@ class SaveStoreTest : public ::testing::Test {
     return names;
   }
   void writeGoodRecord() {
-    SaveStore store(dir_);
+    FileRecords storeFiles(dir_);
+    SaveStore store(storeFiles, std::cerr);
     SaveRecord& r = store.open("Ostrel");
     r.setReal("selectCnt", 4);
     r.setInt("gameScore1", 41666);
@@ -58,7 +60,8 @@ TEST_F(SaveStoreTest, EveryTypeSurvivesARelaunchAndKeepsItsType) {
   const fs::path nested = dir_ / "deeper";  // missing folders are made on the first write
   std::ostringstream err;
   {
-    SaveStore store(nested, err);
+    FileRecords storeFiles(nested);
+    SaveStore store(storeFiles, err);
     SaveRecord& r = store.open("Ostrel");
     r.setReal("selectCnt", 4);
     r.setReal("fraction", 0.1);
@@ -72,7 +75,8 @@ TEST_F(SaveStoreTest, EveryTypeSurvivesARelaunchAndKeepsItsType) {
     EXPECT_EQ(store.toJson(), nlohmann::json::parse(R"({"Ostrel":{"selectCnt":4.0,"fraction":0.1,"gameScore1":41666,
               "lowest":-2147483648,"loc1":"english","name":"日本語 \"quoted\"\n"}})"));
   }
-  SaveStore again(nested, err);
+  FileRecords againFiles(nested);
+  SaveStore again(againFiles, err);
   const SaveRecord& r = again.open("Ostrel");
   EXPECT_EQ(r.getReal("selectCnt"), 4.0);
   EXPECT_EQ(r.getReal("fraction"), 0.1);
@@ -92,7 +96,8 @@ TEST_F(SaveStoreTest, EveryTypeSurvivesARelaunchAndKeepsItsType) {
 
 TEST_F(SaveStoreTest, NonFiniteRealIsRefusedAndTheOldValueStays) {
   std::ostringstream err;
-  SaveStore store(dir_, err);
+  FileRecords storeFiles(dir_);
+  SaveStore store(storeFiles, err);
   SaveRecord& r = store.open("Ostrel");
   r.setReal("selectCnt", 5);
   r.setReal("selectCnt", std::numeric_limits<double>::infinity());
@@ -129,7 +134,8 @@ TEST_F(SaveStoreTest, DamagedRecordIsSetAsideReportedOnceAndStartsEmpty) {
     writeFile(dir_ / "Ostrel.json", c.text);
     writeFile(dir_ / "Ostrel.json.corrupt", "an older bad record");
     std::ostringstream err;
-    SaveStore store(dir_, err);
+    FileRecords storeFiles(dir_);
+    SaveStore store(storeFiles, err);
     SaveRecord& r = store.open("Ostrel");
     EXPECT_TRUE(r.values().empty());
     store.open("Ostrel");
@@ -142,7 +148,8 @@ TEST_F(SaveStoreTest, DamagedRecordIsSetAsideReportedOnceAndStartsEmpty) {
     r.setInt("timeCount1", 120);
     ASSERT_TRUE(r.flush());
     std::ostringstream err2;
-    SaveStore relaunch(dir_, err2);
+    FileRecords relaunchFiles(dir_);
+    SaveStore relaunch(relaunchFiles, err2);
     EXPECT_EQ(relaunch.open("Ostrel").getInt("timeCount1"), 120);
     EXPECT_EQ(err2.str(), "");
   }
@@ -153,7 +160,8 @@ TEST_F(SaveStoreTest, LeftoverTemporaryFilesAreNeverRead) {
   writeFile(dir_ / "Ostrel.json.tmp-Ab12Cd", R"({"format":1,"record":"Ostrel","values":{"gameScore1":{"int":9)");
   writeFile(dir_ / "Ostrel.json.tmp", "garbage");
   std::ostringstream err;
-  SaveStore store(dir_, err);
+  FileRecords storeFiles(dir_);
+  SaveStore store(storeFiles, err);
   EXPECT_EQ(store.open("Ostrel").getInt("gameScore1"), 41666);
   EXPECT_EQ(err.str(), "");
   EXPECT_FALSE(fs::exists(dir_ / "Ostrel.json.corrupt"));
@@ -163,10 +171,11 @@ TEST_F(SaveStoreTest, WriteThatFailsHalfwayLeavesTheOldRecordWhole) {
   writeGoodRecord();
   const std::string before = readFile(dir_ / "Ostrel.json");
   std::ostringstream err;
-  SaveStore store(dir_, err, [](std::FILE* file, const std::string& bytes) {
+  FileRecords files(dir_, [](std::FILE* file, const std::string& bytes) {
     std::fwrite(bytes.data(), 1, bytes.size() / 2, file);  // the disk fills up half-way
     return false;
   });
+  SaveStore store(files, err);
   SaveRecord& r = store.open("Ostrel");
   r.setInt("gameScore1", 1);
   EXPECT_FALSE(r.flush());
@@ -179,7 +188,8 @@ TEST_F(SaveStoreTest, NameThatIsNotPlainIsRefusedAndWritesNothing) {
   for (const std::string name : {"../Ostrel", "a/b", "..", ".", "", "Ost rel", "Ostrel.json", "x\ny", "日本"}) {
     SCOPED_TRACE(name);
     std::ostringstream err;
-    SaveStore store(dir_, err);
+    FileRecords storeFiles(dir_);
+    SaveStore store(storeFiles, err);
     SaveRecord& r = store.open(name);
     EXPECT_EQ(lines(err), 1) << err.str();
     r.setInt("gameScore1", 1);

@@ -25,7 +25,7 @@ inline std::filesystem::path freshDir(const std::string& name) {
 class TestStage {
  public:
   explicit TestStage(const std::string& name = "stage")
-      : dir_(freshDir(name)), save_(dir_ / "save", err), random_(7),
+      : dir_(freshDir(name)), save_(records, err), random_(7),
         platform_{save_, links, sound, random_, services.primary(), services.secondary(), services.rating()} {}
 
   // Adds one symbol; fails the test when the library refuses it.
@@ -63,6 +63,7 @@ class TestStage {
 
  private:
   std::filesystem::path dir_;
+  MemoryRecords records;
   SaveStore save_;
   RandomSource random_;
   Platform platform_;

@@ -2,7 +2,7 @@
 // before anyone plays, with the missing name in the message.
 #include <gtest/gtest.h>
 
-#include "puzzles/PuzzleClasses.h"
+#include "rooms/level2/Room2Puzzles.h"
 #include "tests/platform/TestStage.h"
 
 namespace tw {
@@ -25,7 +25,7 @@ TEST(PuzzleLayoutTest, APuzzleSymbolWithoutOneOfItsControlsIsRefused) {
   };
   for (const auto& c : cases) {
     test::TestStage s("puzzle-layout");
-    registerPuzzleClasses(s.classes);
+    registerRoom2Puzzles(s.classes);
     s.symbol(R"({"format":1,"symbol":"F","frames":10})");
     std::string kids;
     for (const auto& n : c.children) kids += std::string(kids.empty() ? "" : ",") + R"({"name":")" + n + R"(","symbol":"F"})";

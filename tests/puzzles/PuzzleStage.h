@@ -13,7 +13,7 @@
 #include "engine/Flags.h"
 #include "engine/RoomApi.h"
 #include "puzzles/DialLock.h"
-#include "puzzles/PuzzleClasses.h"
+#include "rooms/level2/Room2Puzzles.h"
 #include "puzzles/SwapGrid.h"
 #include "shell/RootApi.h"
 #include "tests/platform/DriverHost.h"
@@ -78,7 +78,7 @@ inline DialLockSpec layeredLockSpec() {
 inline SwapGridSpec sequenceGridSpec() { return {3, false, {0, 2, 3, 1}, {{1, 2}, {2, 3}}, {"ph1"}, {"opentest", 0, "s9", {}, 0}}; }
 
 inline void registerFixtureClasses(ClassRegistry& classes) {
-  registerPuzzleClasses(classes);
+  registerRoom2Puzzles(classes);
   classes.add<FakeRoot>("FakeRoot");
   classes.add<FakeRoom>("FakeRoom");
   classes.add("LayeredLock", [] { return std::make_shared<DialLock>(layeredLockSpec()); }, DialLock::declFor(layeredLockSpec()));

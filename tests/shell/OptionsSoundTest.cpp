@@ -25,7 +25,7 @@ TEST(Music, SwitchedOffNoPathStartsItUntilThePanelDoesAndANewLaunchHasSoundOn) {
   {
     auto h = shellHost();
     ASSERT_TRUE(h->start()) << h->err.str();
-    saveDir = h->host.options().saveDir;
+    saveDir = h->saveDir;
     toLevelSelect(*h);
     EXPECT_TRUE(h->sound.musicPlaying()) << "the title screen starts it";
     enterRoom(*h, 1);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/SaveStore.h"
+#include "platform/desktop/FileRecords.h"
 #include "shell/Progress.h"
 #include "tests/shell/ShellHost.h"
 
@@ -91,7 +92,8 @@ TEST(Progress, MergeKeepsTheFirstStoredValueOfEachKey) {
     SCOPED_TRACE(r.what);
     auto dir = freshDir("merge");
     std::ostringstream err;
-    SaveStore store(dir, err);
+    FileRecords files(dir);
+    SaveStore store(files, err);
     SaveRecord& record = store.open("Ostrel");
     for (const auto& [k, v] : r.stored) {
       if (auto* i = std::get_if<std::int32_t>(&v)) record.setInt(k, *i);
@@ -105,7 +107,7 @@ TEST(Progress, MergeKeepsTheFirstStoredValueOfEachKey) {
     EXPECT_EQ(p.gameScore, r.after.gameScore);
     EXPECT_EQ(record.values(), r.record);
     // and it is on disk
-    SaveStore again(dir, err);
+    SaveStore again(files, err);
     EXPECT_EQ(again.open("Ostrel").values(), r.record);
   }
 }

@@ -74,7 +74,7 @@ TEST(Picker, PickingGermanByNameChangesTheTitleScreenAtOnceAndLastsAcrossARelaun
   std::filesystem::path saveDir;
   {
     auto h = startedShell();
-    saveDir = h->host.options().saveDir;
+    saveDir = h->saveDir;
     toTitle(*h);
     expectRootTextsIn(*h, 1);
     openPicker(*h);

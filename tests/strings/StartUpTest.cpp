@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Host.h"
+#include "platform/desktop/FileRecords.h"
 #include "platform/headless/Driver.h"
 #include "tests/strings/LocalisationHost.h"
 
@@ -28,10 +29,11 @@ fs::path copyOfTheTables(const std::string& name) {
 // The shell on a data folder of the test's own.
 struct ShellOn {
   explicit ShellOn(const fs::path& data)
-      : links(err),
-        host(HostOptions{sourcePath("src/shell"), data, freshDir("tables-save"), 1, "Main"}, registerShellWithFixtureRooms, sound,
-             links, err),
+      : records(freshDir("tables-save")),
+        links(err),
+        host(HostOptions{sourcePath("src/shell"), data, 1, "Main"}, registerShellWithFixtureRooms, sound, links, records, err),
         driver(host, out) {}
+  FileRecords records;
   std::ostringstream out, err;
   SilentSound sound;
   RecordingLinkOpener links;
