@@ -54,8 +54,7 @@ void HousePrimaryAds::showBanner() {
   if (!banner) return;
   banner->name = kBannerName;
   banner->child("emblem").gotoAndStop(kBannerTitle);
-  Runtime& rt = rt_;
-  banner->on(Pointer::Click, "open", [&rt](PointerEvent&) { rt.platform().links.open(settings::kMoreGamesLinks[kBannerTitle]); });
+  banner->on(Pointer::Click, "open", [this](PointerEvent&) { rt_.platform().links.open(settings::kMoreGamesLinks[kBannerTitle]); });
   stage.addChild(banner);
 }
 
