@@ -4,6 +4,13 @@
 #include "shell/RootApi.h"
 
 namespace tw {
+namespace {
+
+// From the completion frame to tweeningFunc, and from there to the root's next screen.
+constexpr std::int64_t kTweeningDelay = 300;
+constexpr std::int64_t kScreenDelay = 500;
+
+}  // namespace
 
 void RoomEngine::completeRoom() {
   // Reached once per room clip; a scene script showing the completion frame again does nothing.
@@ -27,12 +34,12 @@ void RoomEngine::completeRoom() {
         break;
     }
   }
-  delay(300, [this] { tweeningFunc(); });
+  delay(kTweeningDelay, [this] { tweeningFunc(); });
 }
 
 void RoomEngine::tweeningFunc() {
   if (RootApi* r = root()) r->cancelRoomTimer(data_.room);
-  delay(500, [this] {
+  delay(kScreenDelay, [this] {
     if (RootApi* r = root()) r->showLabel(data_.completionLabel);
   });
 }
