@@ -23,6 +23,10 @@ Lines photoframe3Lines() {
       {"ph13 & !ph17", {setFlag("ph17"), frame("photoframe3", 4)}},
       {"ph15", {frame("photoframe3", 6)}},
       {"openred", {frame("photoframe3", 7)}},
+      // the plaques on the frame light with each grid put in order: where the player lands
+      // after a grid, the frame says what was done and what comes next
+      {"openhouse", {frame("photoframe3.plaques", 2)}},
+      {"openred", {frame("photoframe3.plaques", 3)}},
   };
 }
 
@@ -42,9 +46,10 @@ Lines mainViewLines() {
              {"n3", {hide("object3")}},
              {"n4", {hide("object4")}},
              // 2. the small picture frames and their red buttons
-             {"use1", {frame("photoframe1", 2)}},
+             {"use1", {frame("photoframe1", 2), frame("redbut1.ready", 2)}},
              {"ph12", {frame("redbut1", 2)}},
              {"use2", {frame("photoframe2", 2)}},
+             {"use2 & openhouse", {frame("redbut2.ready", 2)}},
              {"ph13", {frame("redbut2", 2)}},
          } +
          photoframe3Lines() +  // 3.
@@ -74,8 +79,13 @@ std::vector<Scene> scenes() {
       // scene  targets  pick-ups  restore lines, in order
       {"bg1", {}, {}, mainViewLines()},
       {"s1", {}, {}, {{"ph1", {frame("sofa", 2)}}}},
-      {"s2", {1}, {}, {{"use1", {frame("photoframe1", 2), hide("hitobj1")}}, {"ph12", {frame("redbut1", 3)}}}},
-      {"s3", {2}, {}, {{"use2", {frame("photoframe2", 2), hide("hitobj2")}}, {"ph13", {frame("redbut2", 3)}}}},
+      {"s2", {1}, {}, {{"use1", {frame("photoframe1", 2), hide("hitobj1"), frame("redbut1.ready", 2)}}, {"ph12", {frame("redbut1", 3)}}}},
+      {"s3",
+       {2},
+       {},
+       {{"use2", {frame("photoframe2", 2), hide("hitobj2")}},
+        {"use2 & openhouse", {frame("redbut2.ready", 2)}},
+        {"ph13", {frame("redbut2", 3)}}}},
       {"s4", {}, {}, photoframe3Lines()},
       {"s5", {}, {3}, {{"n3", {hide("object3")}}}},
       {"s6",
@@ -97,10 +107,11 @@ std::vector<Scene> scenes() {
        {},
        {},
        {{"use2", {frame("photoframe2", 2)}},
+        {"use2 & openhouse", {frame("redbut2.ready", 2)}},
         {"ph13", {frame("redbut2", 2)}},
         {"n3", {hide("object3")}},
         // what stands right of the door in the main view: small frame 1, its button, the box
-        {"use1", {frame("photoframe1", 2)}},
+        {"use1", {frame("photoframe1", 2), frame("redbut1.ready", 2)}},
         {"ph12", {frame("redbut1", 2)}},
         {"n4", {hide("object4")}},
         {"use7", {frame("catpuz", 2)}},
@@ -119,8 +130,9 @@ const char* const kAllPots = "use3 & use4 & use5 & use6";
 std::vector<UseRule> rules() {
   return {
       // rule item target condition effects, in order                                          ad
-      {1, 1, 1, "", {frame("photoframe1", 2), hide("hitobj1")}, Ad::Yes},
-      {2, 2, 2, "", {frame("photoframe2", 2), hide("hitobj2")}, Ad::No},
+      // rules 1 and 2 also light their red button's ring when the button would now work
+      {1, 1, 1, "", {frame("photoframe1", 2), hide("hitobj1"), frame("redbut1.ready", 2)}, Ad::Yes},
+      {2, 2, 2, "", {frame("photoframe2", 2), hide("hitobj2"), onlyIf("openhouse", frame("redbut2.ready", 2))}, Ad::No},
       {3, 7, 3, "ph2", {frame("orange1", 2), hide("hitobj3"), onlyIf(kAllPots, freefun(2))}, Ad::No},
       {4, 5, 4, "ph2", {frame("green1", 2), hide("hitobj4"), onlyIf(kAllPots, freefun(2))}, Ad::No},
       {5, 8, 5, "ph2", {frame("red1", 2), hide("hitobj5"), onlyIf(kAllPots, freefun(2))}, Ad::Yes},
