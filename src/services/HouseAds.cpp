@@ -58,18 +58,46 @@ void HousePrimaryAds::showBanner() {
   banner->on(Pointer::Click, "open", [this](PointerEvent&) { rt_.platform().links.open(settings::kMoreGamesLinks[kBannerTitle]); });
   stage.addChild(banner);
   // Labels take their text when their screen is made, but the banner outlives every screen: it
-  // asks again after each tap, so a language picked on the title shows on it at once.
+  // asks again after each tap, so a language picked on the title shows on it at once. A tap is
+  // also what brings a new screen or scene, so that is when it looks whether a control has come
+  // under it: then it steps aside until the band is free again. It looks twice, once the tap's
+  // handlers are done and once a new room has been made and has shown its first scene.
   std::weak_ptr<Clip> weak = banner;
-  stage.on(Pointer::Up, "houseBanner.relabel", [weak](PointerEvent&) {
+  Runtime& rt = rt_;
+  auto refresh = [weak, &rt] {
+    auto banner = weak.lock();
+    if (!banner) return;
+    for (const char* name : {"caption", "play"})
+      if (auto* label = dynamic_cast<LabelClip*>(banner->findChild(name))) showKey(*label, label->key);
+    banner->visible = controlUnder(rt, *banner).empty();
+  };
+  stage.on(Pointer::Up, "houseBanner.refresh", [weak, refresh](PointerEvent&) {
     auto b = weak.lock();
     if (!b) return;
-    b->delay(0, [weak] {
-      auto banner = weak.lock();
-      if (!banner) return;
-      for (const char* name : {"caption", "play"})
-        if (auto* label = dynamic_cast<LabelClip*>(banner->findChild(name))) showKey(*label, label->key);
-    });
+    b->delay(0, refresh);
+    b->delay(kSecondLookMs, refresh);
   });
+}
+
+std::string HousePrimaryAds::controlUnder(Runtime& rt, Clip& banner) {
+  const bool wasVisible = banner.visible;
+  const Rect r = banner.stageBounds();
+  banner.visible = false;
+  std::string found;
+  // A finger is far wider than this grid, so no control slips between its points.
+  constexpr double kStepX = 8, kStepY = 6;
+  for (double x = r.x + 1; x < r.right() && found.empty(); x += kStepX) {
+    for (double y = r.y + 1; y < r.bottom() && found.empty(); y += kStepY) {
+      for (Clip* c = rt.hitTest(x, y); c && c != &rt.stage(); c = c->parent()) {
+        if (c->hasListeners(Pointer::Down) || c->hasListeners(Pointer::Click)) {
+          found = c->name + " at " + std::to_string(static_cast<int>(x)) + "," + std::to_string(static_cast<int>(y));
+          break;
+        }
+      }
+    }
+  }
+  banner.visible = wasVisible;
+  return found;
 }
 
 void HousePrimaryAds::showInterstitial() {

@@ -103,24 +103,7 @@ TEST(HouseAds, BannerStaysForTheRunAndCoversNoControl) {
   toTitle(*h);
   Runtime& rt = h->host.runtime();
   Clip* root = rt.root();
-  auto controlUnderBanner = [&]() -> std::string {
-    Clip& banner = rt.stage().child(HousePrimaryAds::kBannerName);
-    const Rect r = banner.stageBounds();
-    banner.visible = false;
-    std::string found;
-    for (double x = r.x + 1; x < r.right() && found.empty(); x += 8) {
-      for (double y = r.y + 1; y < r.bottom() && found.empty(); y += 6) {
-        for (Clip* c = rt.hitTest(x, y); c && c != &rt.stage(); c = c->parent()) {
-          if (c->hasListeners(Pointer::Down) || c->hasListeners(Pointer::Click)) {
-            found = c->name + " at " + std::to_string(int(x)) + "," + std::to_string(int(y));
-            break;
-          }
-        }
-      }
-    }
-    banner.visible = true;
-    return found;
-  };
+  auto controlUnderBanner = [&] { return HousePrimaryAds::controlUnder(rt, rt.stage().child(HousePrimaryAds::kBannerName)); };
   for (const char* screen : {"playPage", "levelpage", "addlevel", "escapepage", "scorepage", "compage"}) {
     SCOPED_TRACE(screen);
     root->gotoAndStop(screen);
@@ -148,6 +131,30 @@ TEST(HouseAds, BannerTakesANewLanguageAtOnce) {
   EXPECT_EQ(rootState(*h)["strloc"], 10);
   EXPECT_NE(printed(*h, caption + ".txt")["text"], "More Escape Games");
   EXPECT_NE(printed(*h, caption + ".txt")["text"], "");
+}
+
+// A scene may put a control where the banner lies: the banner steps aside while it is there.
+TEST(HouseAds, BannerStepsAsideFromAControlUnderIt) {
+  if (!HouseServices::kAdsShown) GTEST_SKIP() << "built without ads";
+  auto h = houseHost();
+  ASSERT_TRUE(h->start()) << h->err.str();
+  toLevelSelect(*h);
+  enterRoom(*h, 1);
+  play(*h, "wait 50");
+  Clip& banner = h->host.runtime().stage().child(HousePrimaryAds::kBannerName);
+  EXPECT_TRUE(banner.visible);
+  Clip* poke = h->host.runtime().pathRoot("room")->findChild("poke");
+  ASSERT_NE(poke, nullptr);
+  poke->y = 598;  // as a scene would have it
+  play(*h, "tap 900 300");
+  play(*h, "wait 50");
+  EXPECT_FALSE(banner.visible);
+  play(*h, "tap room.poke");
+  EXPECT_EQ(printed(*h, "room")["fields"]["pokes"], 1) << "the control takes the tap";
+  poke->y = 300;
+  play(*h, "tap 900 300");
+  play(*h, "wait 50");
+  EXPECT_TRUE(banner.visible) << "and the banner comes back once the band is free";
 }
 
 TEST(HouseAds, WithoutAdsEveryCallStaysAndNothingShows) {
