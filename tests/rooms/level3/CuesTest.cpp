@@ -1,0 +1,59 @@
+// The study's taps answer: a wrong item on a target shakes the item in hand with the "refused"
+// sound and changes nothing; a lock whose clue is not yet found looks not-yet (its dials dimmed)
+// and lights up the moment the clue is read, the lock's scene still on show under the panel.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/Cues.h"
+#include "tests/rooms/level3/Room3Play.h"
+
+namespace tw::room3test {
+namespace {
+
+TEST(Room3Cues, AWrongItemShakesInHandAndChangesNothing) {
+  struct Case {
+    const char* why;
+    int item;
+    const char* hotspot;
+    const char* target;
+  };
+  const Case cases[] = {
+      {"the knob on the tank", 4, "hit3", "hitobj1"},
+      {"the fish key on the tank", 10, "hit3", "hitobj1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    Room3At r({}, {c.item});
+    ASSERT_TRUE(r.ready) << r.h.err.str();
+    ASSERT_TRUE(r.ok(std::string("tap room.") + c.hotspot) && r.ok("tap room.inventory.obj" + std::to_string(c.item)));
+    const nlohmann::json before = r.print("flags");
+    r.h.sound.clearEffects();
+    ASSERT_TRUE(r.ok(std::string("tap room.") + c.target) && r.ok("wait 40"));
+    Clip& icon = r.room().strip.icon(c.item);
+    EXPECT_TRUE(r.h.host.runtime().cues().shaking(icon));
+    ASSERT_TRUE(r.ok("wait 300"));
+    EXPECT_EQ(r.print("flags"), before);
+    EXPECT_EQ(r.strip(), std::vector<int>{c.item});
+    bool refused = false;
+    for (const auto& e : r.h.sound.effects()) refused = refused || e.find("refused") != std::string::npos;
+    EXPECT_TRUE(refused);
+  }
+}
+
+TEST(Room3Cues, TheRodCabinetsDialsLookNotYetUntilTheNoteIsUnfolded) {
+  Room3At r({}, {7});
+  ASSERT_TRUE(r.ready) << r.h.err.str();
+  ASSERT_TRUE(r.ok("tap room.hit7") && r.ok("tap room.hita1") && r.ok("wait 300"));
+  std::string error;
+  Clip* dial = r.h.driver.resolve("room.puzzlec2.z1", &error);
+  ASSERT_NE(dial, nullptr) << error;
+  EXPECT_TRUE(dial->dimmed);
+  ASSERT_TRUE(r.ok("tap room.inventory.obj7") && r.ok("wait 1000") && r.ok("tap room.panel4_mc.note.clues"));
+  ASSERT_TRUE(r.ok("tap room.panel4_mc.close4") && r.ok("wait 1000"));
+  EXPECT_FALSE(dial->dimmed);
+}
+
+}  // namespace
+}  // namespace tw::room3test
