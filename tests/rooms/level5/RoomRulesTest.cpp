@@ -32,7 +32,6 @@ struct Room5At : Room5 {
     if (n == 3) room().flags().set("ggvar");
     room().showCount();
   }
-  bool flag(const std::string& f) { return room().flags().get(f); }
 };
 
 TEST(Room5Bells, APieceFitsABellOnlyOnceAllThreeAreGathered) {
