@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/RoomApi.h"
+#include "platform/Cues.h"
+#include "platform/Runtime.h"
 
 namespace tw {
 
@@ -19,8 +21,14 @@ ClassDecl LightOrder::declFor(const LightOrderSpec& spec) { return ClassDecl{{},
 void LightOrder::init() {
   for (int k = 1; k <= spec_.buttons; ++k) button(k).stop();
   delay(kArmingDelay, [this] {
-    for (int k = 1; k <= spec_.buttons; ++k) arm(button(k), this, &LightOrder::press);
+    std::vector<Clip*> buttons;
+    for (int k = 1; k <= spec_.buttons; ++k) {
+      arm(button(k), this, &LightOrder::press);
+      buttons.push_back(&button(k));
+    }
     armed = true;
+    // Until the guards hold the board looks unpowered: its buttons dimmed.
+    dimUntilGatesOpen(*this, buttons, spec_.gates);
   });
 }
 
@@ -31,14 +39,18 @@ void LightOrder::press(PointerEvent& e) {
   if (k == cnt + 1 && (!guarded || gatesOpen(*this, spec_.gates))) {
     cnt = k;
     button(k).setGlow(kLitGlow);
+    runtime().cues().play(Sfx::Select);
   } else {
     cnt = 0;
     for (int j = 1; j <= spec_.buttons; ++j) button(j).clearGlow();
+    // The lights go out; the button pressed says no.
+    runtime().cues().refuse(button(k));
     return;
   }
   if (cnt < spec_.buttons) return;
   solved = true;
   armed = false;
+  runtime().cues().play(Sfx::Solved);
   RoomApi* room = runningRoom(*this);
   if (!room) return;
   if (spec_.consumes > 0) room->removeItem(spec_.consumes);

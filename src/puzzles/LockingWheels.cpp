@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/RoomApi.h"
+#include "platform/Cues.h"
+#include "platform/Runtime.h"
 
 namespace tw {
 
@@ -42,13 +44,20 @@ void LockingWheels::init() {
     face(k).stop();
   }
   delay(kArmingDelay, [this] {
-    for (int k = 1; k <= wheels(); ++k) arm(child("z" + std::to_string(k)), this, &LockingWheels::press);
+    std::vector<Clip*> faces;
+    for (int k = 1; k <= wheels(); ++k) {
+      arm(child("z" + std::to_string(k)), this, &LockingWheels::press);
+      faces.push_back(&face(k));
+    }
     armed = true;
+    // The wheels turn before the clue is read, but dimmed: they will not lock yet.
+    dimUntilGatesOpen(*this, faces, spec_.gates);
   });
 }
 
 void LockingWheels::lock(int k) {
   locked[static_cast<std::size_t>(k - 1)] = true;
+  runtime().cues().play(Sfx::Lock);
   child("puz" + std::to_string(k)).gotoAndStop(2);
   disarm(child("z" + std::to_string(k)), this, &LockingWheels::press);
 }
@@ -58,6 +67,7 @@ void LockingWheels::press(PointerEvent& e) {
   if (k < 1 || k > wheels()) return;
   Clip& f = face(k);
   f.gotoAndStop(f.currentFrame() >= spec_.faces ? 1 : f.currentFrame() + 1);
+  runtime().cues().play(Sfx::Turn);
   const bool open = gatesOpen(*this, spec_.gates);
   for (int j = 1; j <= wheels(); ++j) {
     const auto at = static_cast<std::size_t>(j - 1);
@@ -68,6 +78,7 @@ void LockingWheels::press(PointerEvent& e) {
     if (j < wheels()) continue;
     solved = true;
     armed = false;
+    runtime().cues().solved(*this, spec_.resultDelay);
     RoomApi* room = runningRoom(*this);
     if (!room) return;
     // On the room's clock, so the result still lands if the player walks away meanwhile.

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/RoomApi.h"
+#include "platform/Cues.h"
 #include "platform/Runtime.h"
 
 namespace tw {
@@ -36,6 +37,8 @@ void StopRings::init() {
       if (first) {
         arm(child("g1"), this, &StopRings::press);
         armed = true;
+        // The button stops nothing before the clue is read: it looks it.
+        dimUntilGatesOpen(*this, {&child("g1")}, spec_.gates);
       }
     });
   }
@@ -53,19 +56,25 @@ void StopRings::press(PointerEvent&) {
   button.gotoAndStop(2);
   delay(kButtonMs, [this] { child("g1").gotoAndStop(1); });
   const bool open = gatesOpen(*this, spec_.gates);
+  bool stoppedOne = false;
   for (std::size_t i = 0; i < spec_.rings.size(); ++i) {
     const RingSpec& r = spec_.rings[i];
     const int k = static_cast<int>(i) + 1;
     if (!open || !inWindow(k)) continue;
     if (r.waitsFor > 0 && !stopped[static_cast<std::size_t>(r.waitsFor - 1)]) continue;
+    stoppedOne = stoppedOne || !stopped[i];
     stopped[i] = true;
     ring(k).gotoAndStop(r.restFrame);
   }
+  // A press that stops nothing new was too early, too late or out of turn: the button says so.
+  if (stoppedOne) runtime().cues().play(Sfx::Lock);
+  else runtime().cues().refuse(button);
   for (bool s : stopped)
     if (!s) return;
   if (!open) return;
   solved = true;
   armed = false;
+  runtime().cues().play(Sfx::Solved);
   disarm(button, this, &StopRings::press);
   RoomApi* room = runningRoom(*this);
   if (!room) return;

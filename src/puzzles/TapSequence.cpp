@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/RoomApi.h"
+#include "platform/Cues.h"
+#include "platform/Runtime.h"
 
 namespace tw {
 
@@ -25,8 +27,14 @@ Clip& TapSequence::button(int k) { return child(spec_.holder).child("s" + std::t
 void TapSequence::init() {
   for (int k = 1; k <= spec_.buttons; ++k) button(k).stop();
   delay(kArmingDelay, [this] {
-    for (int k = 1; k <= spec_.buttons; ++k) arm(button(k), this, &TapSequence::press);
+    std::vector<Clip*> buttons;
+    for (int k = 1; k <= spec_.buttons; ++k) {
+      arm(button(k), this, &TapSequence::press);
+      buttons.push_back(&button(k));
+    }
     armed = true;
+    // Before the clue is read the buttons look it: they take presses, and show them, but dimmed.
+    dimUntilGatesOpen(*this, buttons, spec_.gates);
   });
 }
 
@@ -38,6 +46,7 @@ void TapSequence::press(PointerEvent& e) {
   const int k = instanceIndex(e.currentTarget->name);
   if (k < 1 || k > spec_.buttons) return;
   button(k).gotoAndStop(2);
+  runtime().cues().play(Sfx::Tap);
   const auto at = static_cast<std::size_t>(cnt);
   if (at < spec_.sequence.size() && spec_.sequence[at] == k) {
     ++cnt;
@@ -55,6 +64,7 @@ void TapSequence::press(PointerEvent& e) {
   solved = true;
   armed = false;
   for (int j = 1; j <= spec_.buttons; ++j) disarm(button(j), this, &TapSequence::press);
+  runtime().cues().solved(child(spec_.holder), kResultDelay);
   RoomApi* room = runningRoom(*this);
   if (!room) return;
   // On the room's clock: the result lands even if the panel is closed inside the delay.

@@ -47,8 +47,9 @@ class RoomPlay {
  public:
   using Word = std::function<bool(const std::vector<std::string>& rest)>;
 
-  explicit RoomPlay(int room, std::uint64_t seed = 1)
-      : h(std::filesystem::path(TARNWICK_SOURCE_DIR) / "src", registerGameClasses, "Main", seed), room_(room) {}
+  // saveDir: the save folder to start from (a record that opens room 5, say); empty for a fresh one.
+  explicit RoomPlay(int room, std::uint64_t seed = 1, const std::filesystem::path& saveDir = {})
+      : h(std::filesystem::path(TARNWICK_SOURCE_DIR) / "src", registerGameClasses, "Main", seed, {}, saveDir), room_(room) {}
 
   int number() const { return room_; }
 

@@ -76,7 +76,9 @@ const PropScript kRoundrot = {
 // wheelpuzz ("s17"): the bell machine. Its colour wheels open once the three bells have rung
 // (frame 2); solved, its drawer holds item 13.
 const PropScript kWheelpuzz = {
-    frame(1, {stop()}),
+    // The glass over the wheels takes the taps until the bells have rung; the machine shakes its
+    // head at them (the condition cannot hold while frame 1 shows).
+    frame(1, {stop(), control("shutter", {.when = "use6 & use7 & use8"})}),
     frame(2, {stop()}),
     frame(3, {stop(), pickUp("object13")}),
 };

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/Flags.h"
+#include "platform/Cues.h"
+#include "platform/Runtime.h"
 #include "tests/rooms/level5/Room5Play.h"
 
 namespace tw::room5test {
@@ -32,7 +34,6 @@ struct Room5At : Room5 {
     if (n == 3) room().flags().set("ggvar");
     room().showCount();
   }
-  bool flag(const std::string& f) { return room().flags().get(f); }
 };
 
 TEST(Room5Bells, APieceFitsABellOnlyOnceAllThreeAreGathered) {
@@ -227,6 +228,17 @@ TEST(Room5Wheels, AWheelOnItsColourLocksOnlyAfterTheOneBeforeIt) {
   EXPECT_TRUE(r.flag("openwheels"));
   EXPECT_EQ(r.frameOf("room.wheelpuzz"), 3);
   EXPECT_EQ(r.strip(), std::vector<int>{}) << "the swatch card is spent";
+}
+
+TEST(Room5Wheels, TheGlassTakesTheTapsUntilTheBellsHaveRung) {
+  Room5At r({"ph6"}, {});
+  ASSERT_TRUE(r.ready) << r.h.err.str();
+  ASSERT_TRUE(r.ok("tap room.hit8"));
+  ASSERT_TRUE(r.ok("wait 300"));
+  const std::string answer = r.run("tap room.wheelpuzz.colorspuz.z1");
+  EXPECT_NE(answer.find("wheelpuzz.shutter"), std::string::npos) << answer;
+  EXPECT_EQ(r.print("room.wheelpuzz.colorspuz")["fields"]["faces"], nlohmann::json({1, 1, 1}));
+  EXPECT_TRUE(r.h.host.runtime().cues().shaking(*r.room().findDescendant("wheelpuzz"))) << "the machine says not yet";
 }
 
 TEST(Room5DialLock, TheRightFacesOpenNothingUntilTheLampBurns) {
