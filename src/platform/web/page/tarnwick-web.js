@@ -479,7 +479,9 @@
         return true;
       } catch (e) { return false; }
     },
+    cannotKeepCalls: 0,
     cannotKeepProgress() {
+      ++window.TarnwickWeb.cannotKeepCalls;
       noticeOnce('Progress cannot be kept in this browser: its storage is full or turned off. The game plays on, ' +
                  'but what you reach lasts only until the page is closed.');
     },
