@@ -1,4 +1,5 @@
 // Tarnwick: the desktop game, and with --headless the script driver that tests and tools use.
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -29,6 +30,11 @@ const char* kUsage =
     "usage: tarnwick [--windowed] [--assets DIR] [--save-dir DIR] [--seed N]\n"
     "       tarnwick --headless --script FILE|- [--seed N] [--save-dir DIR] [--assets DIR]\n";
 
+bool fail(const std::string& why) {
+  std::cerr << "tarnwick: " << why << '\n';
+  return false;
+}
+
 bool parse(int argc, char** argv, Args& a) {
   for (int i = 1; i < argc; ++i) {
     std::string s = argv[i];
@@ -41,13 +47,20 @@ bool parse(int argc, char** argv, Args& a) {
     if (s == "--headless") a.headless = true;
     else if (s == "--windowed") a.windowed = true;
     else if (s == "--count-redraws") a.countRedraws = true;
-    else if (s == "--script" && value(v)) a.script = v;
+    else if (s == "--script" && value(v)) {
+      if (!a.script.empty()) return fail("--script is given twice");
+      a.script = v;
+    }
     else if (s == "--save-dir" && value(v)) a.saveDir = v;
     else if (s == "--assets" && value(v)) a.assets = v;
     else if (s == "--seed" && value(v)) {
+      // strtoull reads "-1" as 2^64 - 1 and clamps what overflows: only plain digits that fit.
+      const std::string bad = "--seed takes a whole number from 0 to 18446744073709551615, not " + v;
+      if (v.empty() || v.find_first_not_of("0123456789") != std::string::npos) return fail(bad);
+      errno = 0;
       char* end = nullptr;
       a.seed = std::strtoull(v.c_str(), &end, 10);
-      if (!end || *end) return false;
+      if (errno == ERANGE || !end || *end) return fail(bad);
       a.seeded = true;
     } else if (s == "--quit-after" && value(v)) {
       a.quitAfter = std::atof(v.c_str());
@@ -104,6 +117,11 @@ int main(int argc, char** argv) {
       return 1;
     }
     if (a.script == "-") return driver.run(std::cin, false);
+    std::error_code ec;
+    if (std::filesystem::is_directory(a.script, ec)) {
+      std::cerr << "tarnwick: the script " << a.script << " is a folder, not a file of commands\n";
+      return 2;
+    }
     std::ifstream in(a.script);
     if (!in) {
       std::cerr << "tarnwick: cannot read the script " << a.script << '\n';

@@ -1,7 +1,12 @@
 # Runs the game binary once and checks its exit status and what it wrote:
 # -DGAME -DARGS (;-list) -DWANT_RC -DWANT_ERR (regex that stderr must match) -DWANT_LINES (stderr line count)
+# -DINPUT (a file given as standard input)
 separate_arguments(args UNIX_COMMAND "${ARGS}")
-execute_process(COMMAND ${GAME} ${args} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(DEFINED INPUT)
+  execute_process(COMMAND ${GAME} ${args} INPUT_FILE ${INPUT} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+else()
+  execute_process(COMMAND ${GAME} ${args} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+endif()
 if(NOT rc EQUAL WANT_RC)
   message(FATAL_ERROR "exit status ${rc}, expected ${WANT_RC}\nstdout:\n${out}\nstderr:\n${err}")
 endif()

@@ -105,6 +105,9 @@ void RoomEngine::registerInspectors() {
 
 void RoomEngine::mainView() {
   stop();
+  // The main view has no back control, so what the stack holds here is never used again; without
+  // emptying it every round trip through a scene would leave a label behind.
+  backArray.clear();
   delay(0, [this] { startGame(); });
   arm(child("next_inv"), &RoomEngine::movenext_inv);
   arm(child("prev_inv"), &RoomEngine::moveprev_inv);
@@ -115,6 +118,9 @@ void RoomEngine::mainView() {
 
 void RoomEngine::sceneScript(const Scene& scene) {
   backArray.push_back(backLabelOf(scene.label));
+  // Only the top label is ever popped into view before the next entry pushes again, so the oldest
+  // can go: a player who walks in circles between scenes never grows the stack past the room.
+  if (backArray.size() > data_.scenes.size()) backArray.erase(backArray.begin());
   arm(child("backbtn"), &RoomEngine::backfun);
   armScene(scene);
 }

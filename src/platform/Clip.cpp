@@ -34,6 +34,12 @@ void Clip::attach(Runtime& rt, const Symbol* sym) {
   defPlaced_.assign(sym ? sym->children.size() : 0, false);
   // Clips with a timeline play from the start, as in the editor, until a script stops them.
   playing_ = totalFrames() > 1;
+  if (playing_) rt.wakeTicks();
+}
+
+void Clip::play() {
+  playing_ = true;
+  if (runtime_) runtime_->wakeTicks();
 }
 
 int Clip::totalFrames() const { return symbol_ ? symbol_->frames : 1; }
@@ -65,7 +71,7 @@ void Clip::gotoAndStop(int frame) {
 }
 
 void Clip::gotoAndPlay(int frame) {
-  playing_ = true;
+  play();
   showFrame(frame);
 }
 
@@ -269,6 +275,7 @@ void Clip::addChildAt(const std::shared_ptr<Clip>& c, std::size_t index) {
   index = std::min(index, children_.size());
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), c);
   c->parent_ = this;
+  if (runtime_) runtime_->wakeTicks();  // a playing clip that joins the stage plays on
 }
 
 void Clip::removeChild(Clip& c) {

@@ -59,7 +59,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void gotoAndStop(const std::string& label);
   void gotoAndPlay(int frame);
   void gotoAndPlay(const std::string& label);
-  void play() { playing_ = true; }
+  void play();
   void stop() { playing_ = false; }
   void nextFrame() { gotoAndStop(frame_ >= totalFrames() ? 1 : frame_ + 1); }
   void prevFrame() { gotoAndStop(frame_ <= 1 ? 1 : frame_ - 1); }

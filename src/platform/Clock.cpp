@@ -1,8 +1,18 @@
 #include "platform/Clock.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace tw {
+namespace {
+
+// Due times saturate instead of wrapping: a delay of "forever" must not come due in the past.
+std::int64_t later(std::int64_t now, std::int64_t ms) {
+  ms = std::max<std::int64_t>(ms, 0);
+  return ms > std::numeric_limits<std::int64_t>::max() - now ? std::numeric_limits<std::int64_t>::max() : now + ms;
+}
+
+}  // namespace
 
 TimerId Clock::schedule(std::int64_t due, Task task) {
   Key key{due, seq_++};
@@ -14,13 +24,13 @@ TimerId Clock::schedule(std::int64_t due, Task task) {
 
 TimerId Clock::delay(std::int64_t ms, std::function<void()> fn, std::weak_ptr<Lifetime> owner) {
   bool owned = !owner.expired();
-  return schedule(now_ + std::max<std::int64_t>(ms, 0), Task{nextId_++, 0, std::move(fn), std::move(owner), owned});
+  return schedule(later(now_, ms), Task{nextId_++, 0, std::move(fn), std::move(owner), owned});
 }
 
 TimerId Clock::every(std::int64_t ms, std::function<void()> fn, std::weak_ptr<Lifetime> owner) {
   bool owned = !owner.expired();
   std::int64_t period = std::max<std::int64_t>(ms, 1);
-  return schedule(now_ + period, Task{nextId_++, period, std::move(fn), std::move(owner), owned});
+  return schedule(later(now_, period), Task{nextId_++, period, std::move(fn), std::move(owner), owned});
 }
 
 void Clock::cancel(TimerId id) {
@@ -44,7 +54,7 @@ std::optional<std::int64_t> Clock::nextDue() const {
 }
 
 void Clock::advance(std::int64_t ms, const std::function<void()>& afterEach) {
-  const std::int64_t target = now_ + std::max<std::int64_t>(ms, 0);
+  const std::int64_t target = later(now_, ms);
   while (!queue_.empty() && queue_.begin()->first.first <= target) {
     auto node = queue_.extract(queue_.begin());
     Task task = std::move(node.mapped());
@@ -54,7 +64,7 @@ void Clock::advance(std::int64_t ms, const std::function<void()>& afterEach) {
     std::function<void()> fn = task.fn;
     if (task.period > 0) {
       // Rescheduled before it runs, so the handler may cancel its own timer.
-      std::int64_t due = node.key().first + task.period;
+      std::int64_t due = later(node.key().first, task.period);
       schedule(due, std::move(task));
     }
     fn();

@@ -69,18 +69,26 @@ void Runtime::scheduleTick() {
 void Runtime::tick() {
   ++ticks_;
   scheduleTick();
+  // An idle tick costs nothing: no clip plays, no one listens, nothing moves. The tick itself
+  // stays on the clock so that frames keep their exact times when something starts again.
+  if (!maybePlaying_ && enterFrame.empty() && !tweens_.any()) return;
   std::vector<std::shared_ptr<Clip>> all;
   std::function<void(const std::shared_ptr<Clip>&)> collect = [&](const std::shared_ptr<Clip>& c) {
     all.push_back(c);
     for (const auto& k : c->children()) collect(k);
   };
   collect(stage_);
+  auto plays = [](const std::shared_ptr<Clip>& c) {
+    return c->alive() && c->playing_ && c->totalFrames() >= 2 && c->onStage();
+  };
   for (auto& c : all) {
-    if (!c->alive() || !c->playing_ || c->totalFrames() < 2 || !c->onStage()) continue;
+    if (!plays(c)) continue;
     c->showFrame(c->frame_ >= c->totalFrames() ? 1 : c->frame_ + 1);
   }
   enterFrame.emit();
   tweens_.update();
+  maybePlaying_ = false;
+  for (std::size_t i = 0; !maybePlaying_ && i < all.size(); ++i) maybePlaying_ = plays(all[i]);
 }
 
 void Runtime::advance(std::int64_t ms) {

@@ -147,6 +147,9 @@ class Runtime {
  private:
   void scheduleTick();
   void tick();
+  friend class Clip;
+  // A clip that starts to play, or joins the stage, makes the next tick look at every clip again.
+  void wakeTicks() { maybePlaying_ = true; }
   void dispatchPointer(Pointer type, Clip* target, double x, double y);
 
   const Library& library_;
@@ -164,6 +167,7 @@ class Runtime {
   std::map<std::string, std::function<nlohmann::json()>> inspectors_;
   FaultMode faultMode_ = FaultMode::Throw;
   std::int64_t ticks_ = 0;
+  bool maybePlaying_ = true;
   std::filesystem::path dataDir_ = ".";
   std::string textLanguage_ = "en";
   std::weak_ptr<Clip> over_, pressed_;

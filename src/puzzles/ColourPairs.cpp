@@ -9,37 +9,42 @@
 
 namespace tw {
 
-ClassDecl puzzleb5::decl() { return ClassDecl{{}, {{"1", numberedNames("s", kTiles)}}, 1}; }
+ColourPairs::ColourPairs(ColourPairsSpec spec) : pairs(spec.pairs.size(), false), spec_(std::move(spec)) {}
 
-void puzzleb5::init() {
+ClassDecl ColourPairs::declFor(const ColourPairsSpec& spec) { return ClassDecl{{}, {{"1", numberedNames("s", spec.tiles)}}, 1}; }
+
+void ColourPairs::init() {
   // Until the puzzle is armed the colours hold still; an unarmed puzzle shows no cycling hint.
-  for (int k = 1; k <= kTiles; ++k) colours(k).stop();
+  for (int k = 1; k <= spec_.tiles; ++k) colours(k).stop();
   delay(0, [this] { setUp(); });
 }
 
-void puzzleb5::setUp() {
+void ColourPairs::setUp() {
   RoomApi* room = runningRoom(*this);
   if (!room) return;
-  Flags& f = room->flags();
-  if (!f.get("use3") || !f.get("use4") || !f.get("use5") || !f.get("use6") || f.get("opencolors")) return;
-  for (int k = 1; k <= kTiles; ++k) {
-    colours(k).gotoAndPlay(kStartFrames[static_cast<std::size_t>(k - 1)]);
-    arm(tile(k), this, &puzzleb5::press);
+  if (!gatesOpen(*this, spec_.armingFlags)) return;
+  if (!spec_.result.flag.empty() && room->flags().get(spec_.result.flag)) return;
+  for (int k = 1; k <= spec_.tiles; ++k) {
+    const auto at = static_cast<std::size_t>(k);
+    colours(k).gotoAndPlay(at < spec_.startFrames.size() ? spec_.startFrames[at] : 1);
+    arm(tile(k), this, &ColourPairs::press);
   }
   armed = true;
 }
 
-int puzzleb5::phase(int k) { return std::clamp((colours(k).currentFrame() - 1) / kPhaseFrames + 1, 1, 4); }
+int ColourPairs::phase(int k) {
+  return std::clamp((colours(k).currentFrame() - 1) / std::max(1, spec_.phaseFrames) + 1, 1, std::max(1, spec_.phases));
+}
 
-bool puzzleb5::beginsOpenPair(int ph) const {
-  for (std::size_t p = 0; p < kPairs.size(); ++p)
-    if (!pairs[p] && kPairs[p][0] == ph) return true;
+bool ColourPairs::beginsOpenPair(int ph) const {
+  for (std::size_t p = 0; p < spec_.pairs.size(); ++p)
+    if (!pairs[p] && spec_.pairs[p][0] == ph) return true;
   return false;
 }
 
-void puzzleb5::press(PointerEvent& e) {
+void ColourPairs::press(PointerEvent& e) {
   const int k = instanceIndex(e.currentTarget->name);
-  if (k < 1 || k > kTiles) return;
+  if (k < 1 || k > spec_.tiles) return;
   if (!count) {
     count = true;
     st = k;
@@ -48,8 +53,8 @@ void puzzleb5::press(PointerEvent& e) {
   }
   count = false;
   const int first = phase(st), second = phase(k);
-  for (std::size_t p = 0; p < kPairs.size(); ++p) {
-    if (pairs[p] || kPairs[p][0] != first || kPairs[p][1] != second) continue;
+  for (std::size_t p = 0; p < spec_.pairs.size(); ++p) {
+    if (pairs[p] || spec_.pairs[p][0] != first || spec_.pairs[p][1] != second) continue;
     pairs[p] = true;
     freeze(st);
     freeze(k);
@@ -59,29 +64,29 @@ void puzzleb5::press(PointerEvent& e) {
   // Not a pair: both run on from where they are, and the first takes presses again.
   runOn(st);
   runOn(k);
-  arm(tile(st), this, &puzzleb5::press);
+  arm(tile(st), this, &ColourPairs::press);
 }
 
-void puzzleb5::freeze(int k) {
+void ColourPairs::freeze(int k) {
   tile(k).stop();
   colours(k).stop();
-  disarm(tile(k), this, &puzzleb5::press);
+  disarm(tile(k), this, &ColourPairs::press);
 }
 
-void puzzleb5::runOn(int k) {
+void ColourPairs::runOn(int k) {
   tile(k).play();
   colours(k).play();
 }
 
-void puzzleb5::solve() {
+void ColourPairs::solve() {
   solved = true;
   armed = false;
-  for (int k = 1; k <= kTiles; ++k) disarm(tile(k), this, &puzzleb5::press);
-  applyResultNow(*this, PuzzleResult{"opencolors", 0, "s43", {}, 0});
+  for (int k = 1; k <= spec_.tiles; ++k) disarm(tile(k), this, &ColourPairs::press);
+  applyResultNow(*this, spec_.result);
   askForAd(*this);
 }
 
-void puzzleb5::describeFields(nlohmann::json& fields) const {
+void ColourPairs::describeFields(nlohmann::json& fields) const {
   fields["count"] = count;
   fields["st"] = st;
   fields["pairs"] = pairs;

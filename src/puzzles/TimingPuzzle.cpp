@@ -1,56 +1,70 @@
 #include "puzzles/TimingPuzzle.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/Runtime.h"
 
 namespace tw {
 
-ClassDecl puzzlemovedog::decl() { return ClassDecl{{}, {{"1", {"a1", "s1", "button"}}}, 1}; }
+TimingPuzzle::TimingPuzzle(TimingPuzzleSpec spec) : spec_(std::move(spec)) {}
 
-void puzzlemovedog::init() {
-  // The stage indicator is a plain timeline of five frames: it must hold stage 1 until a hit.
-  child("s1").stop();
+ClassDecl TimingPuzzle::declFor(const TimingPuzzleSpec& spec) {
+  return ClassDecl{{}, {{"1", {spec.animation, spec.stageClip, spec.button}}}, 1};
+}
+
+int TimingPuzzle::lastFrame() const {
+  int last = 1;
+  for (const auto& w : spec_.windows) last = std::max(last, w.to);
+  return last;
+}
+
+void TimingPuzzle::init() {
+  // The stage indicator is a plain timeline, one frame a stage: it must hold stage 1 until a hit.
+  child(spec_.stageClip).stop();
   // The marks sit two levels down, where the start-up check of this class cannot see; looking
   // them up now reports a layout without them as soon as the puzzle appears.
-  for (int n = 1; n <= 5; ++n) mark(n);
-  if (child("a1").totalFrames() < kLastFrame)
-    runtime().fault("clip " + name + " (puzzlemovedog): a1 has " + std::to_string(child("a1").totalFrames()) +
-                    " frames, the windows reach frame " + std::to_string(kLastFrame));
-  delay(kArmingDelay, [this] {
-    arm(child("button"), this, &puzzlemovedog::press);
+  for (const auto& w : spec_.windows) mark(w.mark);
+  Clip& animation = child(spec_.animation);
+  if (animation.totalFrames() < lastFrame())
+    runtime().fault("clip " + name + " (" + className() + "): " + spec_.animation + " has " + std::to_string(animation.totalFrames()) +
+                    " frames, the windows reach frame " + std::to_string(lastFrame()));
+  delay(spec_.armingDelay, [this] {
+    arm(child(spec_.button), this, &TimingPuzzle::press);
     armed = true;
   });
 }
 
-Clip& puzzlemovedog::mark(int n) {
-  Clip& a1 = child("a1");
-  Clip* t = a1.findChild("t");
-  if (!t) return a1.child("t");  // the fault names a1; what comes back stands in for the mark
-  return t->child("c" + std::to_string(n));
+Clip& TimingPuzzle::mark(int n) {
+  Clip& animation = child(spec_.animation);
+  Clip* holder = animation.findChild(spec_.marksHolder);
+  if (!holder) return animation.child(spec_.marksHolder);  // the fault names the animation; what comes back stands in for the mark
+  return holder->child(spec_.markPrefix + std::to_string(n));
 }
 
-void puzzlemovedog::press(PointerEvent&) {
+void TimingPuzzle::press(PointerEvent&) {
   const int s = stage();
-  if (s < 1 || s > static_cast<int>(kWindows.size())) return;
-  const Window& w = kWindows[static_cast<std::size_t>(s - 1)];
-  const int f = child("a1").currentFrame();
+  const int stages = static_cast<int>(spec_.windows.size());
+  if (s < 1 || s > stages) return;
+  const TimingWindow& w = spec_.windows[static_cast<std::size_t>(s - 1)];
+  const int f = child(spec_.animation).currentFrame();
   if (f < w.from || f > w.to) return;
-  mark(w.mark).setGlow(Glow{kMarkGlow, 7, 7, 1});
-  if (s < static_cast<int>(kWindows.size())) {
-    child("s1").gotoAndStop(s + 1);
+  mark(w.mark).setGlow(spec_.markGlow);
+  if (s < stages) {
+    child(spec_.stageClip).gotoAndStop(s + 1);
     return;
   }
   solved = true;
   armed = false;
-  disarm(child("button"), this, &puzzlemovedog::press);
-  applyResultNow(*this, PuzzleResult{"openanimals", 0, "", {"catpuz"}, 3});
+  disarm(child(spec_.button), this, &TimingPuzzle::press);
+  applyResultNow(*this, spec_.result);
   askForAd(*this);
 }
 
-void puzzlemovedog::describeFields(nlohmann::json& fields) const {
-  const Clip* s1 = findChild("s1");
-  fields["stage"] = s1 ? s1->currentFrame() : 0;
+void TimingPuzzle::describeFields(nlohmann::json& fields) const {
+  const Clip* s = findChild(spec_.stageClip);
+  fields["stage"] = s ? s->currentFrame() : 0;
   fields["armed"] = armed;
   fields["solved"] = solved;
 }

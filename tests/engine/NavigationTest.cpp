@@ -56,6 +56,26 @@ TEST(BackStack, ReshownSceneLeavesWithOnePressAndAnEmptyStackDoesNothing) {
   EXPECT_EQ(f.room().currentLabel(), "bg1");
 }
 
+TEST(BackStack, StaysEmptyOnTheMainViewAndBoundedByTheScenesWhateverThePlayerDoes) {
+  FixtureStage f;
+  for (int i = 0; i < 50; ++i) {
+    f.tap("hit1");
+    f.tap("hita");
+    f.tap("backbtn");
+    f.tap("backbtn");
+  }
+  EXPECT_EQ(f.room().currentLabel(), "bg1");
+  EXPECT_TRUE(f.room().backArray.empty());
+  // Round and round between two scenes without passing the main view, and still the way back works.
+  f.tap("hit1");
+  f.tap("hita");
+  for (int i = 0; i < 100; ++i) f.show("s4");
+  EXPECT_LE(f.room().backArray.size(), f.room().tables().scenes.size());
+  f.tap("backbtn");
+  f.tap("backbtn");
+  EXPECT_EQ(f.room().currentLabel(), "bg1");
+}
+
 TEST(RoomStart, FirstStartOnceAndCoversDownOnEveryMainView) {
   FixtureStage f;
   RoomEngine& room = f.room();

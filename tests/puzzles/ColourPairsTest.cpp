@@ -1,7 +1,7 @@
 // puzzleb5: four pairs of colour phases, made by pressing tiles while they show them.
 #include <gtest/gtest.h>
 
-#include "puzzles/ColourPairs.h"
+#include "rooms/level2/Room2Puzzles.h"
 #include "tests/puzzles/PuzzleStage.h"
 
 namespace tw::test::puzzle {
@@ -75,7 +75,7 @@ TEST(ColourPairsTest, AWrongSecondTileReleasesTheFirstAndAPairCountsOnlyInItsOrd
   // Phase 3 then phase 1 is pair 1 the wrong way round.
   s.tap(tile(3));
   s.tap(tile(1));
-  EXPECT_EQ(s.puzzle<puzzleb5>().pairs, (std::array<bool, 4>{false, false, false, false}));
+  EXPECT_EQ(s.puzzle<puzzleb5>().pairs, (std::vector<bool>{false, false, false, false}));
   EXPECT_TRUE(s.part(tile(3)).buttonMode);
 }
 
@@ -86,12 +86,12 @@ TEST(ColourPairsTest, TheFourPairsSolveItWithTheFlagTheSceneAndTheAdAtOnce) {
   s.wait(0);
   s.tap(tile(1));  // phase 1, then phase 3: pair 1
   s.tap(tile(3));
-  EXPECT_EQ(s.puzzle<puzzleb5>().pairs, (std::array<bool, 4>{true, false, false, false}));
+  EXPECT_EQ(s.puzzle<puzzleb5>().pairs, (std::vector<bool>{true, false, false, false}));
   // A made pair does not count again, and its phase no longer holds a first tile.
   s.tap(tile(5));
   EXPECT_TRUE(s.part(tile(5)).buttonMode);
   s.tap(tile(7));
-  EXPECT_EQ(s.puzzle<puzzleb5>().pairs, (std::array<bool, 4>{true, false, false, false}));
+  EXPECT_EQ(s.puzzle<puzzleb5>().pairs, (std::vector<bool>{true, false, false, false}));
   s.tap(tile(4));  // phase 4 then phase 2: pair 2
   s.tap(tile(2));
   s.tap(tile(7));  // phase 3 then phase 4: pair 3
@@ -124,7 +124,7 @@ TEST(ColourPairsTest, APairIsReadFromThePhasesTheTilesShowAtThePress) {
   EXPECT_EQ(s.puzzle<puzzleb5>().phase(2), 3);
   s.tap(tile(4));
   s.tap(tile(2));
-  EXPECT_EQ(s.puzzle<puzzleb5>().pairs, (std::array<bool, 4>{true, false, false, false}));
+  EXPECT_EQ(s.puzzle<puzzleb5>().pairs, (std::vector<bool>{true, false, false, false}));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // puzzlemovedog: five presses, each inside its stage's window of the running animation.
 #include <gtest/gtest.h>
 
-#include "puzzles/TimingPuzzle.h"
+#include "rooms/level2/Room2Puzzles.h"
 #include "tests/puzzles/PuzzleStage.h"
 
 namespace tw::test::puzzle {
@@ -63,7 +63,7 @@ TEST(TimingPuzzleTest, TheFiveWindowsOnTheRunningAnimationSolveIt) {
   PuzzleStage s;
   s.visit("dog");
   s.wait(300);
-  for (const auto& w : puzzlemovedog::kWindows) {
+  for (const auto& w : room2TimingPuzzle().windows) {
     runTo(s, w.from);
     EXPECT_FALSE(s.puzzle<puzzlemovedog>().solved);
     s.tap("button");

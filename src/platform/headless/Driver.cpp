@@ -1,5 +1,6 @@
 #include "platform/headless/Driver.h"
 
+#include <cmath>
 #include <iostream>
 #include <istream>
 #include <ostream>
@@ -33,14 +34,25 @@ std::vector<std::string> split(const std::string& path, char sep) {
   return parts;
 }
 
+// A coordinate: a finite number. "nan" and "inf" parse as numbers but no finger is there.
 bool number(const std::string& s, double* v) {
   try {
     std::size_t used = 0;
     *v = std::stod(s, &used);
-    return used == s.size();
+    return used == s.size() && std::isfinite(*v);
   } catch (...) {
     return false;
   }
+}
+
+// A wait: whole milliseconds, at most a day. Longer or fractional waits are a script's mistake,
+// and one that would wrap the clock must never reach it.
+constexpr std::int64_t kLongestWait = 24LL * 60 * 60 * 1000;
+
+bool wholeMilliseconds(const std::string& s, std::int64_t* ms) {
+  if (s.empty() || s.size() > 9 || s.find_first_not_of("0123456789") != std::string::npos) return false;
+  *ms = std::stoll(s);
+  return *ms <= kLongestWait;
 }
 
 Clip* findClass(const Clip& c, const std::string& cls) {
@@ -106,7 +118,11 @@ void Driver::settle() {
 
 std::optional<Point> Driver::target(const std::vector<std::string>& args, std::string* error) {
   double x = 0, y = 0;
-  if (args.size() == 3 && number(args[1], &x) && number(args[2], &y)) return Point{x, y};
+  if (args.size() == 3) {
+    if (number(args[1], &x) && number(args[2], &y)) return Point{x, y};
+    *error = "expected " + args[0] + " X Y with finite numbers, found " + args[1] + " " + args[2];
+    return std::nullopt;
+  }
   if (args.size() != 2) {
     *error = "expected " + args[0] + " PATH or " + args[0] + " X Y";
     return std::nullopt;
@@ -239,9 +255,10 @@ std::string Driver::command(const std::string& raw) {
     if (verb == "tap") return tap(args);
     if (verb == "down" || verb == "move" || verb == "up") return pointer(verb, args);
     if (verb == "wait") {
-      double ms = 0;
-      if (args.size() != 2 || !number(args[1], &ms) || ms < 0) return "error: expected wait MS";
-      rt.advance(static_cast<std::int64_t>(ms));
+      std::int64_t ms = 0;
+      if (args.size() != 2 || !wholeMilliseconds(args[1], &ms))
+        return "error: expected wait MS, a whole number of milliseconds from 0 to " + std::to_string(kLongestWait);
+      rt.advance(ms);
       return "ok";
     }
     if (verb == "key") {
@@ -282,7 +299,9 @@ int Driver::run(std::istream& in, bool stopOnError) {
     out_ << answer << std::endl;
     if (answer.rfind("error: ", 0) == 0) {
       status = 1;
-      if (stopOnError) {
+      // A live session goes on after a mistyped command, but a failed expect is a failed test
+      // in either form: the contract is to stop with status 1.
+      if (stopOnError || answer.rfind("error: expect ", 0) == 0) {
         std::cerr << "script line " << lineNo << ": " << line << "\n  " << answer << '\n';
         return 1;
       }

@@ -23,7 +23,8 @@ class Driver {
   // Runs one command; returns its answer line ("ok …", JSON, or "error: …").
   std::string command(const std::string& line);
   // Runs a whole script. stopOnError: a script file stops at its first error (status 1);
-  // a live session through a pipe answers the error and goes on.
+  // a live session through a pipe answers the error and goes on, except after a failed expect,
+  // which stops both forms with status 1.
   int run(std::istream& in, bool stopOnError);
 
   // Path lookup as the commands use it: root, room, instance names, *name, @Class.

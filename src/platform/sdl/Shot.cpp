@@ -4,6 +4,10 @@
 
 #include <SDL_image.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
 #include "platform/Runtime.h"
 
 namespace tw {
@@ -45,11 +49,30 @@ bool ShotRenderer::write(const Clip& stage, const std::filesystem::path& png, st
     if (error) *error = error_;
     return false;
   }
-  if (IMG_SavePNG(s, png.string().c_str()) != 0) {
-    if (error) *error = "cannot write the shot " + png.string() + " (SDL_image: " + IMG_GetError() + ")";
+  // Written through our own FILE so that a full disk, which stdio reports only on flush and
+  // close, is an error and not an "ok" beside an empty file.
+  std::FILE* f = std::fopen(png.string().c_str(), "wb");
+  if (!f) {
+    if (error) *error = "cannot write the shot " + png.string() + " (" + std::strerror(errno) + ")";
     return false;
   }
-  return true;
+  SDL_RWops* out = SDL_RWFromFP(f, SDL_FALSE);
+  bool saved = out && IMG_SavePNG_RW(s, out, 1) == 0;
+  std::string why = saved ? "" : std::string("SDL_image: ") + IMG_GetError();
+  if (saved && (std::fflush(f) != 0 || std::ferror(f))) {
+    saved = false;
+    why = std::strerror(errno);
+  }
+  if (std::fclose(f) != 0 && saved) {
+    saved = false;
+    why = std::strerror(errno);
+  }
+  if (!saved) {
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(png, ignored)) std::filesystem::remove(png, ignored);
+    if (error) *error = "cannot write the shot " + png.string() + " (" + why + ")";
+  }
+  return saved;
 }
 
 bool writeShot(const Clip& stage, const std::filesystem::path& fontsDir, const std::filesystem::path& png, int width, int height,

@@ -1,8 +1,6 @@
 #include "rooms/level2/Room2Puzzles.h"
 
 #include "platform/ClassRegistry.h"
-#include "puzzles/ColourPairs.h"
-#include "puzzles/TimingPuzzle.h"
 
 namespace tw {
 namespace {
@@ -23,18 +21,45 @@ DialLockSpec b4() { return {10, {0, 8, 5, 9, 4}, {"ph11"}, {"opendoor", 1, "s16"
 
 }  // namespace
 
+// Colour pairs: eight tiles, four phases of 20 frames, each phase starting on two tiles; armed by
+// the four pots (use3 ... use6) until opencolors; solved: opencolors, then "s43".
+ColourPairsSpec room2ColourPairs() {
+  ColourPairsSpec s;
+  s.tiles = 8;
+  s.phases = 4;
+  s.phaseFrames = 20;
+  s.startFrames = {0, 1, 21, 41, 61, 1, 21, 41, 61};
+  s.pairs = {{1, 3}, {4, 2}, {3, 4}, {2, 1}};
+  s.armingFlags = {"use3", "use4", "use5", "use6"};
+  s.result = {"opencolors", 0, "s43", {}, 0};
+  return s;
+}
+
+// The timing puzzle: stage, a1's frames, the mark that lights; solved: openanimals, then catpuz
+// shows frame 3. Marks glow pale green.
+TimingPuzzleSpec room2TimingPuzzle() {
+  TimingPuzzleSpec s;
+  s.windows = {{14, 33, 1}, {122, 138, 5}, {96, 110, 4}, {41, 58, 2}, {69, 83, 3}};
+  s.armingDelay = 300;
+  s.markGlow = Glow{13434828, 7, 7, 1};
+  s.result = {"openanimals", 0, "", {"catpuz"}, 3};
+  return s;
+}
+
 puzzleb1::puzzleb1() : SwapGrid(b1()) {}
 puzzleb2::puzzleb2() : SwapGrid(b2()) {}
 puzzleb3::puzzleb3() : DialLock(b3()) {}
 puzzleb4::puzzleb4() : DialLock(b4()) {}
+puzzleb5::puzzleb5() : ColourPairs(room2ColourPairs()) {}
+puzzlemovedog::puzzlemovedog() : TimingPuzzle(room2TimingPuzzle()) {}
 
 void registerRoom2Puzzles(ClassRegistry& classes) {
   classes.add<puzzleb1>("puzzleb1", SwapGrid::declFor(b1()));
   classes.add<puzzleb2>("puzzleb2", SwapGrid::declFor(b2()));
   classes.add<puzzleb3>("puzzleb3", DialLock::declFor(b3()));
   classes.add<puzzleb4>("puzzleb4", DialLock::declFor(b4()));
-  classes.add<puzzleb5>("puzzleb5", puzzleb5::decl());
-  classes.add<puzzlemovedog>("puzzlemovedog", puzzlemovedog::decl());
+  classes.add<puzzleb5>("puzzleb5", ColourPairs::declFor(room2ColourPairs()));
+  classes.add<puzzlemovedog>("puzzlemovedog", TimingPuzzle::declFor(room2TimingPuzzle()));
 }
 
 }  // namespace tw

@@ -17,8 +17,7 @@
 
 #include "GameClasses.h"
 #include "engine/RoomEngine.h"
-#include "puzzles/ColourPairs.h"
-#include "puzzles/TimingPuzzle.h"
+#include "rooms/level2/Room2Puzzles.h"
 #include "tests/platform/DriverHost.h"
 
 namespace tw::room2test {
@@ -137,11 +136,11 @@ class Room2 {
     }
     return true;  // solved, the puzzle has shown its scene's back view and is gone
   }
-  int phaseOf(const std::string& tile) { return (frameOf(tile + ".s") - 1) / puzzleb5::kPhaseFrames + 1; }
+  int phaseOf(const std::string& tile) { return (frameOf(tile + ".s") - 1) / room2ColourPairs().phaseFrames + 1; }
 
   // The timing puzzle: each stage's press lands inside that stage's window of the running animal.
   bool solveTiming(const std::string& path) {
-    for (const auto& w : puzzlemovedog::kWindows) {
+    for (const auto& w : room2TimingPuzzle().windows) {
       for (int waited = 0;; waited += 33) {
         int f = frameOf(path + ".a1");
         if (f > w.from && f < w.to) break;
