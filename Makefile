@@ -24,11 +24,11 @@ test: deps
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DTARNWICK_SANITIZE=ON
 	cmake --build build/test -j $(JOBS)
 	cd build/test && ctest --output-on-failure -j $(JOBS)
-	bash scripts/build-web
-	node --test tests/web/
+	JOBS=$(JOBS) bash scripts/build-web
+	node --test tests/web/phone.mjs
 
 web: deps
-	bash scripts/build-web
+	JOBS=$(JOBS) bash scripts/build-web
 
 BIND ?= 127.0.0.1
 PORT ?= 8056

@@ -275,8 +275,11 @@ test('title, Arabic laid out as on the desktop, and the level select', async () 
   const t = await likeness(page, title, titleDesktop);
   console.log(`# title against the desktop: mean difference ${t.mean.toFixed(2)}, far pixels ${(t.far * 100).toFixed(2)}%`);
 
+  // Browsers hold sound back until the first tap; then the theme plays.
+  assert.equal(await page.evaluate(() => window.TarnwickWeb.musicPlaying()), false, 'no sound before a tap');
   // The picker opens under the finger; a tap on a row's name picks it.
   await tap(page, 'root.combobox');
+  await page.waitForFunction(() => window.TarnwickWeb.musicPlaying());
   await expectIn(page, 'root.langbox.visible true');
   await tap(page, 'root.langbox.lb10.txt');
   await advance(page, 500);

@@ -522,6 +522,7 @@
       M._tw_advance(ms);
       virtualNow += ms;
     },
+    musicPlaying() { return audio.music !== null; },
     pendingPictures() { return files.filter((f) => f && f.state === 1).length; },
     drawnFrames() { return frameNo; },
   };
