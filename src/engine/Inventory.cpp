@@ -1,12 +1,14 @@
 // Taking items, selecting them and paging the strip: the room's side of the inventory.
 #include "engine/RoomEngine.h"
 
+#include "engine/RoomNames.h"
+
 namespace tw {
 
 void RoomEngine::addfun(PointerEvent& e) {
   Clip& pickup = *e.currentTarget;
   pickup.visible = false;
-  addItem(numberAfter(pickup.name, 6));
+  addItem(numberAfter(pickup.name, names::kPickUp));
 }
 
 void RoomEngine::addItem(int item) {
@@ -16,7 +18,7 @@ void RoomEngine::addItem(int item) {
     strip.move_inv();
     return;
   }
-  const std::string taken = "n" + std::to_string(item);
+  const std::string taken = takenFlag(item);
   // An item is taken once: a second press on a stale pick-up takes nothing.
   if (flags_.get(taken) && item != data_.stackedItem) return;
   flags_.set(taken);
@@ -32,7 +34,7 @@ void RoomEngine::removeItem(int item) {
 }
 
 void RoomEngine::selectfn(PointerEvent& e) {
-  int item = numberAfter(e.currentTarget->name, 3);
+  int item = numberAfter(e.currentTarget->name, names::kIcon);
   if (!strip.holds(item)) return;
   if (dummy != 0) {
     fillnull();
@@ -50,21 +52,21 @@ void RoomEngine::moveprev_inv(PointerEvent&) { strip.moveprev_inv(); }
 
 void RoomEngine::armPickUp(Clip& pickup) {
   arm(pickup, &RoomEngine::addfun);
-  int item = numberAfter(pickup.name, 6);
-  if (item >= 1 && item <= data_.items && flags_.get("n" + std::to_string(item))) pickup.visible = false;
+  int item = numberAfter(pickup.name, names::kPickUp);
+  if (item >= 1 && item <= data_.items && flags_.get(takenFlag(item))) pickup.visible = false;
 }
 
 void RoomEngine::armTarget(Clip& target) { arm(target, &RoomEngine::hitfunction); }
 
 void RoomEngine::armPiece(Clip& piece) {
   arm(piece, &RoomEngine::addfun1);
-  if (flags_.get("k" + std::to_string(numberAfter(piece.name, 6)))) piece.visible = false;
+  if (flags_.get(pieceFlag(numberAfter(piece.name, names::kPiece)))) piece.visible = false;
 }
 
 void RoomEngine::addfun1(PointerEvent& e) {
   Clip& piece = *e.currentTarget;
   piece.visible = false;
-  flags_.set("k" + std::to_string(numberAfter(piece.name, 6)));
+  flags_.set(pieceFlag(numberAfter(piece.name, names::kPiece)));
   addItem(data_.stackedItem);
 }
 

@@ -2,6 +2,7 @@
 // restores the holder icon from the flags and either shows it again or takes it out for good.
 #include "engine/PanelSlide.h"
 #include "engine/RoomEngine.h"
+#include "engine/RoomNames.h"
 #include "shell/RootApi.h"
 
 namespace tw {
@@ -26,21 +27,20 @@ void RoomEngine::openPanelOf(const Panel& p) {
   panelvar1 = true;
   openPanel = p.panel;
   strip.icon(p.item).visible = false;
-  const std::string i = std::to_string(p.panel);
-  Clip& panel = child("panel" + i + "_mc");
+  Clip& panel = child(panelName(p.panel));
   slidePanelIn(panel, data_.slide.seconds);
-  Clip& close = panel.child("close" + i);
+  Clip& close = panel.child(numbered(names::kClose, p.panel));
   close.buttonMode = true;
   close.on(Pointer::Click, this, &RoomEngine::closefunc);
 }
 
 void RoomEngine::closefunc(PointerEvent& e) {
-  int n = numberAfter(e.currentTarget->name, 5);
+  int n = numberAfter(e.currentTarget->name, names::kClose);
   const Panel* p = panelNumbered(n);
   // A second click while the panel slides out, or the close of a panel that is not open: nothing.
   if (!p || !panelvar1 || openPanel != n) return;
   e.currentTarget->off(Pointer::Click, this, &RoomEngine::closefunc);
-  Clip& panel = child("panel" + std::to_string(n) + "_mc");
+  Clip& panel = child(panelName(n));
   if (RootApi* r = root()) r->ophide().visible = false;
   slidePanelOut(panel, data_.slide.seconds, data_.slide.out);
   dummy = 0;

@@ -5,23 +5,14 @@
 #include <set>
 
 #include "engine/RoomEngine.h"
+#include "engine/RoomNames.h"
+#include "platform/DotPath.h"
 #include "platform/Library.h"
 
 namespace tw {
 namespace {
 
 std::string str(int n) { return std::to_string(n); }
-
-std::vector<std::string> split(const std::string& path) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (true) {
-    std::size_t dot = path.find('.', start);
-    parts.push_back(path.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
-    if (dot == std::string::npos) return parts;
-    start = dot + 1;
-  }
-}
 
 bool namesClip(const Act& a) {
   return a.kind == Act::Kind::Frame || a.kind == Act::Kind::Play || a.kind == Act::Kind::Hide || a.kind == Act::Kind::Show;
@@ -72,41 +63,24 @@ std::set<std::string> labelsShown(const RoomData& d) {
   return labels;
 }
 
-// A child of a symbol on a frame (0: any), and the symbol it is made from (null for a text).
-const ChildDef* childOf(const Symbol& sym, const std::string& name, int frame) {
-  for (const auto& c : sym.children)
-    if (c.name == name && (frame == 0 || c.span.covers(frame))) return &c;
-  return nullptr;
-}
-
-// Follows the names of a path below `from`; returns what is missing, empty when it is all there.
-std::string missingBelow(const Library& lib, const Symbol* from, const std::vector<std::string>& names, std::size_t first) {
-  for (std::size_t i = first; i < names.size(); ++i) {
-    const ChildDef* c = from ? childOf(*from, names[i], 0) : nullptr;
-    if (!c) return "no child \"" + names[i] + "\" in " + (from ? from->name : names[i - 1]);
-    from = c->kind == ChildKind::Symbol ? lib.find(c->symbol) : nullptr;
-  }
-  return {};
-}
-
 }  // namespace
 
 std::vector<std::string> roomFlagNames(const RoomData& d) {
-  std::vector<std::string> names;
-  auto family = [&](const std::string& prefix, int to) {
-    for (int i = 1; i <= to; ++i) names.push_back(prefix + str(i));
+  std::vector<std::string> all;
+  auto family = [&](std::string_view prefix, int to) {
+    for (int i = 1; i <= to; ++i) all.push_back(numbered(prefix, i));
   };
-  family("n", 40);
-  family("use", 40);
-  family("ph", 50);
-  family("fr", 5);
-  std::set<std::string> seen(names.begin(), names.end());
+  family(names::kTaken, 40);
+  family(names::kUsed, 40);
+  family(names::kStep, 50);
+  family(names::kFreed, 5);
+  std::set<std::string> seen(all.begin(), all.end());
   auto add = [&](const std::string& f) {
-    if (!f.empty() && seen.insert(f).second) names.push_back(f);
+    if (!f.empty() && seen.insert(f).second) all.push_back(f);
   };
   for (const auto& f : d.flags) add(f);
   for (const auto& p : d.panels) add(p.ending.guard);
-  return names;
+  return all;
 }
 
 std::vector<std::string> roomConditions(const RoomData& d) {
@@ -188,31 +162,31 @@ ClassDecl roomDecl(const RoomData& d) {
     decl.minFrames = std::max(decl.minFrames, RoomEngine::frameOfLabel(l));
   }
   std::vector<std::string> always{"stop_mc", "panel_stop", "inventory", "next_inv", "prev_inv", "next_hit", "prev_hit"};
-  for (const auto& p : d.panels) always.push_back("panel" + str(p.panel) + "_mc");
+  for (const auto& p : d.panels) always.push_back(panelName(p.panel));
   std::map<std::string, std::set<std::string>> byScene;
   byScene["bg1"];
   for (const auto& s : d.scenes) byScene[s.label];
-  for (auto& [label, names] : byScene) {
-    names.insert(always.begin(), always.end());
-    if (label != "bg1") names.insert("backbtn");
+  for (auto& [label, kids] : byScene) {
+    kids.insert(always.begin(), always.end());
+    if (label != "bg1") kids.insert("backbtn");
   }
-  for (std::size_t k = 1; k <= d.zoomarr.size(); ++k) byScene["bg1"].insert("hit" + str(int(k)));
+  for (std::size_t k = 1; k <= d.zoomarr.size(); ++k) byScene["bg1"].insert(numbered(names::kHotspot, int(k)));
   for (const auto& s : d.scenes) {
-    auto& names = byScene[s.label];
-    for (int t : s.targets) names.insert("hitobj" + str(t));
-    for (int n : s.pickups) names.insert("object" + str(n));
+    auto& kids = byScene[s.label];
+    for (int t : s.targets) kids.insert(numbered(names::kTarget, t));
+    for (int n : s.pickups) kids.insert(numbered(names::kPickUp, n));
   }
   for (const auto& h : d.hotspots) byScene[h.scene].insert(h.name);
   if (!d.zoomarr1.empty())
-    for (std::size_t k = 1; k <= d.zoomarr1.size(); ++k) byScene[d.zoomarr1Scene].insert("hitj" + str(int(k)));
+    for (std::size_t k = 1; k <= d.zoomarr1.size(); ++k) byScene[d.zoomarr1Scene].insert(numbered(names::kZoomHotspot, int(k)));
   std::set<std::string> anywhere;
   forEachAct(d, [&](const Act& a, const Place& at) {
     if (!namesClip(a) || at.panel || a.path.empty()) return;
-    std::string first = split(a.path).front();
+    std::string first = dotSegments(a.path).front();
     if (at.scene.empty()) anywhere.insert(first);
     else byScene[at.scene].insert(first);
   });
-  for (const auto& [label, names] : byScene) decl.children.push_back({label, {names.begin(), names.end()}});
+  for (const auto& [label, kids] : byScene) decl.children.push_back({label, {kids.begin(), kids.end()}});
   if (!anywhere.empty()) decl.children.push_back({"", {anywhere.begin(), anywhere.end()}});
   return decl;
 }
@@ -224,35 +198,40 @@ std::vector<std::string> roomLayoutProblems(const Library& lib, const Symbol& ro
     if (at && rule && at != rule)
       out.push_back("label \"" + s.label + "\" stands on frame " + str(at) + "; the label rule puts it on frame " + str(rule));
   }
-  const ChildDef* inv = childOf(room, "inventory", 0);
+  const ChildDef* inv = lib.childAt(room, "inventory");
   const Symbol* strip = inv && inv->kind == ChildKind::Symbol ? lib.find(inv->symbol) : nullptr;
   if (strip) {
     for (int k = 1; k <= Strip::kSlots; ++k)
-      if (!childOf(*strip, "pos" + str(k), 0)) out.push_back("inventory has no slot \"pos" + str(k) + "\"");
+      if (!lib.childAt(*strip, numbered(names::kSlot, k))) out.push_back("inventory has no slot \"pos" + str(k) + "\"");
     for (int n = 1; n <= d.items; ++n)
-      if (!childOf(*strip, "obj" + str(n), 0)) out.push_back("inventory has no icon \"obj" + str(n) + "\" for item " + str(n));
+      if (!lib.childAt(*strip, numbered(names::kIcon, n))) out.push_back("inventory has no icon \"obj" + str(n) + "\" for item " + str(n));
   }
   auto symbolOf = [&](const Symbol* parent, const std::string& name) -> const Symbol* {
-    const ChildDef* c = parent ? childOf(*parent, name, 0) : nullptr;
+    const ChildDef* c = parent ? lib.childAt(*parent, name) : nullptr;
     return c && c->kind == ChildKind::Symbol ? lib.find(c->symbol) : nullptr;
   };
   for (const auto& p : d.panels) {
-    const Symbol* panel = symbolOf(&room, "panel" + str(p.panel) + "_mc");
-    if (panel && !childOf(*panel, "close" + str(p.panel), 0))
+    const Symbol* panel = symbolOf(&room, panelName(p.panel));
+    if (panel && !lib.childAt(*panel, numbered(names::kClose, p.panel)))
       out.push_back("panel" + str(p.panel) + "_mc has no close control \"close" + str(p.panel) + "\"");
   }
   forEachAct(d, [&](const Act& a, const Place& at) {
     if (!namesClip(a) || a.path.empty()) return;
-    auto names = split(a.path);
+    const auto segs = dotSegments(a.path);
     std::string missing;
-    if (at.panel && names.front() == "icon") {
-      missing = missingBelow(lib, symbolOf(strip, "obj" + str(at.item)), names, 1);
+    if (at.panel && segs.front() == "icon") {
+      // A panel's "icon" is the strip's icon of the panel's item.
+      const Symbol* icon = symbolOf(strip, numbered(names::kIcon, at.item));
+      if (segs.size() > 1 && !icon) missing = "no child \"" + segs[1] + "\" in icon";
+      else if (segs.size() > 1) lib.childAt(*icon, std::string_view(a.path).substr(5), 0, &missing);
     } else if (at.panel) {
-      const Symbol* panel = symbolOf(&room, "panel" + str(at.panel) + "_mc");
-      if (panel) missing = missingBelow(lib, panel, names, 0);
+      const Symbol* panel = symbolOf(&room, panelName(at.panel));
+      if (panel) lib.childAt(*panel, a.path, 0, &missing);
     } else {
-      const ChildDef* first = childOf(room, names.front(), at.scene.empty() ? 0 : room.frameOf(at.scene));
-      if (first && first->kind == ChildKind::Symbol) missing = missingBelow(lib, lib.find(first->symbol), names, 1);
+      // A first name missing from the scene is the scene's own check; below it, the path's.
+      const int frame = at.scene.empty() ? 0 : room.frameOf(at.scene);
+      const ChildDef* first = lib.childAt(room, segs.front(), frame);
+      if (first && first->kind == ChildKind::Symbol) lib.childAt(room, a.path, frame, &missing);
     }
     if (!missing.empty()) out.push_back(at.what + " reaches \"" + a.path + "\": " + missing);
   });

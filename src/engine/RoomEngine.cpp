@@ -7,17 +7,6 @@
 
 namespace tw {
 
-int numberAfter(const std::string& name, std::size_t prefix) {
-  if (name.size() <= prefix) return 0;
-  int n = 0;
-  for (std::size_t i = prefix; i < name.size(); ++i) {
-    char c = name[i];
-    if (c < '0' || c > '9' || n > 100000) return 0;
-    n = n * 10 + (c - '0');
-  }
-  return n;
-}
-
 RoomEngine* runningRoomEngine(Runtime& rt) {
   auto* root = dynamic_cast<RootApi*>(rt.root());
   return root ? dynamic_cast<RoomEngine*>(root->bgClip()) : nullptr;
@@ -34,7 +23,7 @@ std::string RoomEngine::labelOfFrame(int frame) {
 int RoomEngine::frameOfLabel(const std::string& label) {
   if (label == "bg1") return 1;
   if (label == "s43") return 8;
-  int n = label.size() > 1 && label[0] == 's' && label[1] != '0' ? numberAfter(label, 1) : 0;
+  int n = label.size() > 1 && label[0] == 's' && label[1] != '0' ? numberAfter(label, names::kTile) : 0;
   if (n >= 1 && n <= 6) return n + 1;
   if (n >= 7) return n + 2;
   return 0;
@@ -111,7 +100,7 @@ void RoomEngine::mainView() {
   delay(0, [this] { startGame(); });
   arm(child("next_inv"), &RoomEngine::movenext_inv);
   arm(child("prev_inv"), &RoomEngine::moveprev_inv);
-  for (std::size_t k = 1; k < zoomarr.size(); ++k) arm(child("hit" + std::to_string(k)), &RoomEngine::hitfun);
+  for (std::size_t k = 1; k < zoomarr.size(); ++k) arm(child(numbered(names::kHotspot, static_cast<int>(k))), &RoomEngine::hitfun);
   for (const auto& s : data_.scenes)
     if (s.label == "bg1") armScene(s);
 }
@@ -127,20 +116,20 @@ void RoomEngine::sceneScript(const Scene& scene) {
 
 void RoomEngine::armScene(const Scene& scene) {
   for (int t : scene.targets) {
-    Clip& target = child("hitobj" + std::to_string(t));
+    Clip& target = child(numbered(names::kTarget, t));
     arm(target, &RoomEngine::hitfunction);
     for (const auto& r : data_.rules)
-      if (r.target == t && flags_.get("use" + std::to_string(r.rule))) target.visible = false;
+      if (r.target == t && flags_.get(useFlag(r.rule))) target.visible = false;
   }
   for (int n : scene.pickups) {
-    Clip& pickup = child("object" + std::to_string(n));
+    Clip& pickup = child(numbered(names::kPickUp, n));
     arm(pickup, &RoomEngine::addfun);
-    if (flags_.get("n" + std::to_string(n))) pickup.visible = false;
+    if (flags_.get(takenFlag(n))) pickup.visible = false;
   }
   for (const auto& h : data_.hotspots)
     if (h.scene == scene.label) arm(child(h.name), &RoomEngine::hitafun);
   if (scene.label == data_.zoomarr1Scene)
-    for (std::size_t k = 1; k < zoomarr1.size(); ++k) arm(child("hitj" + std::to_string(k)), &RoomEngine::hitjfun);
+    for (std::size_t k = 1; k < zoomarr1.size(); ++k) arm(child(numbered(names::kZoomHotspot, static_cast<int>(k))), &RoomEngine::hitjfun);
   for (const auto& line : scene.lines)
     if (holds(line.when)) runActs(line.acts, *this);
 }
@@ -173,12 +162,12 @@ std::string RoomEngine::backLabelOf(const std::string& scene) const {
 void RoomEngine::showScene(const std::string& label) { gotoAndStop(label); }
 
 void RoomEngine::hitfun(PointerEvent& e) {
-  auto k = static_cast<std::size_t>(numberAfter(e.currentTarget->name, 3));
+  auto k = static_cast<std::size_t>(numberAfter(e.currentTarget->name, names::kHotspot));
   if (k >= 1 && k < zoomarr.size()) gotoAndStop(zoomarr[k]);
 }
 
 void RoomEngine::hitjfun(PointerEvent& e) {
-  auto k = static_cast<std::size_t>(numberAfter(e.currentTarget->name, 4));
+  auto k = static_cast<std::size_t>(numberAfter(e.currentTarget->name, names::kZoomHotspot));
   if (k >= 1 && k < zoomarr1.size()) gotoAndStop(zoomarr1[k]);
 }
 
@@ -218,7 +207,7 @@ std::string RoomEngine::invariantProblem() const {
   if (dummy != 0 && !strip.holds(dummy)) return "the selected item " + std::to_string(dummy) + " is not in the strip";
   if (panelvar1 != (openPanel != 0)) return "panelvar1 disagrees with the open panel";
   for (int n = 1; n <= data_.items; ++n)
-    if (strip.holds(n) && !flags_.get("n" + std::to_string(n))) return "item " + std::to_string(n) + " is in the strip untaken";
+    if (strip.holds(n) && !flags_.get(takenFlag(n))) return "item " + std::to_string(n) + " is in the strip untaken";
   return {};
 }
 

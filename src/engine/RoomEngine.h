@@ -14,6 +14,7 @@
 #include "engine/Flags.h"
 #include "engine/RoomApi.h"
 #include "engine/RoomData.h"
+#include "engine/RoomNames.h"
 #include "engine/Strip.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Clip.h"
@@ -114,8 +115,6 @@ class RoomEngine : public Clip, public RoomApi {
   bool completing_ = false;
 };
 
-// The number after a fixed prefix of an instance name ("hitobj11" after 6 gives 11); 0 when none.
-int numberAfter(const std::string& name, std::size_t prefix);
 
 // The running room of the shared engine, found through the root's bgClip.
 RoomEngine* runningRoomEngine(Runtime& rt);

@@ -1,5 +1,7 @@
 #include "engine/Strip.h"
 
+#include "engine/RoomNames.h"
+
 #include <nlohmann/json.hpp>
 
 namespace tw {
@@ -10,12 +12,12 @@ Strip::Strip(Clip& room, Names names, int items)
 
 Clip& Strip::strip() { return room_.child(names_.strip); }
 const Clip* Strip::findStrip() const { return room_.findChild(names_.strip); }
-Clip& Strip::icon(int item) { return strip().child("obj" + std::to_string(item)); }
+Clip& Strip::icon(int item) { return strip().child(numbered(names::kIcon, item)); }
 Clip& Strip::slot(int k) { return strip().child(names_.slot + std::to_string(k)); }
 
 const Clip* Strip::findIcon(int item) const {
   const Clip* s = findStrip();
-  return s ? s->findChild("obj" + std::to_string(item)) : nullptr;
+  return s ? s->findChild(numbered(names::kIcon, item)) : nullptr;
 }
 
 void Strip::recordHomes() {
@@ -203,7 +205,7 @@ std::string Strip::invariantProblem() const {
   for (int k = 1; k <= m; ++k) {
     int item = objId[k];
     if (refid[item] != k) return "item " + std::to_string(item) + " in slot " + std::to_string(k) + " has refid " + std::to_string(refid[item]);
-    const Clip* ic = s ? s->findChild("obj" + std::to_string(item)) : nullptr;
+    const Clip* ic = s ? s->findChild(numbered(names::kIcon, item)) : nullptr;
     const Clip* sl = s ? s->findChild(names_.slot + std::to_string(k)) : nullptr;
     if (!ic || !sl) return "the strip lacks the icon or the slot of item " + std::to_string(item);
     if (ic->x != sl->x || ic->y != sl->y) return "icon of item " + std::to_string(item) + " is not on slot " + std::to_string(k);

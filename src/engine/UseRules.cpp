@@ -1,12 +1,13 @@
 // Using an item on a target by the room's rules, the acts that rules and restore lines run, and
 // the removals by condition.
 #include "engine/RoomEngine.h"
+#include "engine/RoomNames.h"
 #include "shell/RootApi.h"
 
 namespace tw {
 
 void RoomEngine::hitfunction(PointerEvent& e) {
-  int target = numberAfter(e.currentTarget->name, 6);
+  int target = numberAfter(e.currentTarget->name, names::kTarget);
   if (dummy == 0) return;
   int item = dummy;
   for (const auto& rule : data_.rules) {
@@ -20,7 +21,7 @@ void RoomEngine::hitfunction(PointerEvent& e) {
 }
 
 void RoomEngine::fire(const UseRule& rule) {
-  flags_.set("use" + std::to_string(rule.rule));
+  flags_.set(useFlag(rule.rule));
   runActs(rule.effects, *this);
   if (rule.removesItem) removeItem(rule.item);
   if (rule.ad == Ad::Yes)
@@ -35,7 +36,7 @@ void RoomEngine::stagefix() {
 void RoomEngine::freefun(int n) {
   for (const auto& r : data_.removals) {
     if (r.n != n) continue;
-    const std::string guard = "fr" + std::to_string(n);
+    const std::string guard = freedFlag(n);
     if (!holds(r.when) || flags_.get(guard)) return;
     flags_.set(guard);
     removeItem(r.item);
@@ -46,17 +47,12 @@ void RoomEngine::freefun(int n) {
 }
 
 Clip* RoomEngine::resolve(Clip& base, const std::string& path, int icon) {
-  Clip* cur = nullptr;
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    std::size_t dot = path.find('.', start);
-    std::string seg = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-    if (!cur && seg == "icon" && icon > 0) cur = &strip.icon(icon);
-    else cur = &(cur ? *cur : base).child(seg);
-    if (dot == std::string::npos) break;
-    start = dot + 1;
+  // A panel's "icon" is the strip's icon of the item the panel shows.
+  if (icon > 0 && (path == "icon" || path.rfind("icon.", 0) == 0)) {
+    Clip& i = strip.icon(icon);
+    return path == "icon" ? &i : &i.at(std::string_view(path).substr(5));
   }
-  return cur;
+  return &base.at(path);
 }
 
 void RoomEngine::runActs(const std::vector<Act>& acts, Clip& base, int icon) {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/DotPath.h"
 #include "platform/Runtime.h"
 #include "platform/Widgets.h"
 
@@ -259,6 +260,37 @@ Clip* Clip::findDescendant(std::string_view n) const {
   for (const auto& c : children_)
     if (Clip* d = c->findDescendant(n)) return d;
   return nullptr;
+}
+
+Clip* Clip::findDescendantOfClass(std::string_view cls) const {
+  for (const auto& c : children_)
+    if (c->className() == cls) return c.get();
+  for (const auto& c : children_)
+    if (Clip* d = c->findDescendantOfClass(cls)) return d;
+  return nullptr;
+}
+
+Clip* Clip::findAt(std::string_view path, std::string* missingName) const {
+  const Clip* at = this;
+  for (const auto& seg : dotSegments(path)) {
+    const Clip* next = nullptr;
+    if (!seg.empty() && seg[0] == '*') next = at->findDescendant(std::string_view(seg).substr(1));
+    else if (!seg.empty() && seg[0] == '@') next = at->findDescendantOfClass(std::string_view(seg).substr(1));
+    else next = at->findChild(seg);
+    if (!next) {
+      if (missingName) *missingName = seg;
+      return nullptr;
+    }
+    at = next;
+  }
+  return const_cast<Clip*>(at);
+}
+
+Clip& Clip::at(std::string_view path) {
+  std::string gone;
+  if (Clip* c = findAt(path, &gone)) return *c;
+  if (path.find('.') == std::string_view::npos) return missing("child \"" + gone + "\"");
+  return missing("child \"" + gone + "\" on the way to \"" + std::string(path) + "\"");
 }
 
 void Clip::addChild(const std::shared_ptr<Clip>& c) { addChildAt(c, children_.size()); }

@@ -78,6 +78,13 @@ class Clip : public std::enable_shared_from_this<Clip> {
   }
   Clip* findChild(std::string_view name) const;
   Clip* findDescendant(std::string_view name) const;
+  Clip* findDescendantOfClass(std::string_view className) const;
+  // A clip below this one by a dot path of instance names ("panel2_mc.box", platform/DotPath.h),
+  // each name among its parent's current children. at() reports a missing name as a layout
+  // fault naming this clip, its frame, the path and the name; findAt() answers null and, when
+  // asked, the name it could not find.
+  Clip& at(std::string_view path);
+  Clip* findAt(std::string_view path, std::string* missingName = nullptr) const;
   const std::vector<std::shared_ptr<Clip>>& children() const { return children_; }
   void addChild(const std::shared_ptr<Clip>& c);
   void addChildAt(const std::shared_ptr<Clip>& c, std::size_t index);

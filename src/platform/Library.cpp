@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/DotPath.h"
+
 namespace tw {
 namespace {
 
@@ -400,27 +402,7 @@ bool Library::check(const ClassRegistry& classes) {
         }
       }
       for (const auto& n : names) {
-        // "a1.t.c1": a1 on that frame, then t anywhere in a1's symbol, then c1 in t's.
-        bool present = false;
-        const Symbol* in = &sym;
-        std::size_t start = 0;
-        int onFrame = frame;
-        while (in) {
-          std::size_t dot = n.find('.', start);
-          std::string part = n.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-          const ChildDef* found = nullptr;
-          for (const auto& c : in->children)
-            if (c.name == part && (onFrame == 0 || c.span.covers(onFrame))) found = &c;
-          if (!found) break;
-          if (dot == std::string::npos) {
-            present = true;
-            break;
-          }
-          in = found->kind == ChildKind::Symbol ? find(found->symbol) : nullptr;
-          start = dot + 1;
-          onFrame = 0;
-        }
-        if (!present)
+        if (!childAt(sym, n, frame))
           errors_.push_back(sym.file + ": children: expected a child \"" + n + "\"" +
                             (frame ? " on frame " + std::to_string(frame) + (where != std::to_string(frame) ? " (\"" + where + "\")" : "") : "") +
                             " that class " + sym.className + " uses, found none");
@@ -433,6 +415,27 @@ bool Library::check(const ClassRegistry& classes) {
 const Symbol* Library::find(const std::string& name) const {
   auto it = symbols_.find(name);
   return it == symbols_.end() ? nullptr : &it->second;
+}
+
+const ChildDef* Library::childAt(const Symbol& sym, std::string_view path, int frame, std::string* missing) const {
+  const Symbol* in = &sym;
+  std::string inName = sym.name;
+  const ChildDef* found = nullptr;
+  for (const auto& part : dotSegments(path)) {
+    found = nullptr;
+    if (in)
+      for (const auto& c : in->children)
+        if (c.name == part && (frame == 0 || c.span.covers(frame))) found = &c;
+    if (!found) {
+      if (missing) *missing = "no child \"" + part + "\" in " + inName;
+      return nullptr;
+    }
+    // A text or a check box has no children: a name after it is missing in it.
+    in = found->kind == ChildKind::Symbol ? find(found->symbol) : nullptr;
+    inName = in ? in->name : found->name;
+    frame = 0;
+  }
+  return found;
 }
 
 const Symbol* Library::findByClass(const std::string& className) const {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ClassRegistry.h"
@@ -26,6 +27,11 @@ class Library {
   bool addFromText(const std::string& text, const std::string& path, const std::filesystem::path& baseDir = {});
 
   const Symbol* find(const std::string& name) const;
+  // The child a dot path names in sym (platform/DotPath.h): the first name among sym's children
+  // on frame (0: any frame), each further name among the children of the symbol the one before is
+  // made of, on any of its frames. Null when a name is missing; *missing then says which, and in
+  // what: no child "t" in DogRun.
+  const ChildDef* childAt(const Symbol& sym, std::string_view path, int frame = 0, std::string* missing = nullptr) const;
   // The symbol that names this class (the root finds rooms by class name).
   const Symbol* findByClass(const std::string& className) const;
   const std::vector<std::string>& errors() const { return errors_; }

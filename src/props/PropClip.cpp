@@ -64,22 +64,12 @@ bool PropClip::holds(RoomApi& r, const Cond& cond) {
 }
 
 Clip* PropClip::resolve(RoomApi& r, const PropPath& p) {
-  Clip* at = p.from == From::Own ? this : p.from == From::Parent ? parent() : &r.roomClip();
-  std::size_t start = 0;
-  while (at && start <= p.path.size()) {
-    std::size_t dot = p.path.find('.', start);
-    std::string part = p.path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-    Clip* next = at->findChild(part);
-    if (!next) {
-      runtime().fault("prop " + name + " (" + className() + ", frame " + std::to_string(currentFrame()) + "): no prop \"" + p.path +
-                      "\" to drive");
-      return nullptr;
-    }
-    at = next;
-    if (dot == std::string::npos) return at;
-    start = dot + 1;
-  }
-  return nullptr;
+  Clip* from = p.from == From::Own ? this : p.from == From::Parent ? parent() : &r.roomClip();
+  Clip* at = from && !p.path.empty() ? from->findAt(p.path) : nullptr;
+  if (!at)
+    runtime().fault("prop " + name + " (" + className() + ", frame " + std::to_string(currentFrame()) + "): no prop \"" + p.path +
+                    "\" to drive");
+  return at;
 }
 
 void PropClip::apply(RoomApi& r, const Drive& d) {

@@ -4,16 +4,10 @@
 #include <map>
 #include <type_traits>
 
+#include "engine/RoomNames.h"
+
 namespace tw::props {
 namespace {
-
-// The number after a fixed prefix of an instance name ("object12" gives "12"), or empty.
-std::string numberAfter(const std::string& name, const std::string& prefix) {
-  if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return {};
-  std::string digits = name.substr(prefix.size());
-  if (digits.find_first_not_of("0123456789") != std::string::npos) return {};
-  return digits;
-}
 
 Actions twinActions(const Actions& in) {
   Actions out;
@@ -94,8 +88,11 @@ class DeclBuilder {
 }  // namespace
 
 std::string takenFlagOf(const std::string& name) {
-  if (std::string n = numberAfter(name, "object"); !n.empty()) return "n" + n;
-  if (std::string k = numberAfter(name, "wheels"); !k.empty()) return "k" + k;
+  // The family is told by its prefix: a pick-up and a piece have names of one length.
+  if (name.rfind(names::kPickUp, 0) == 0)
+    if (int n = numberAfter(name, names::kPickUp)) return takenFlag(n);
+  if (name.rfind(names::kPiece, 0) == 0)
+    if (int k = numberAfter(name, names::kPiece)) return pieceFlag(k);
   return {};
 }
 

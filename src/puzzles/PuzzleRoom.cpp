@@ -2,19 +2,13 @@
 
 #include "engine/Flags.h"
 #include "engine/RoomApi.h"
+#include "platform/DotPath.h"
+#include "platform/NumberedNames.h"
 #include "shell/RootApi.h"
 
 namespace tw {
 
-int instanceIndex(const std::string& name) {
-  if (name.size() < 2) return 0;
-  int n = 0;
-  for (std::size_t i = 1; i < name.size(); ++i) {
-    if (name[i] < '0' || name[i] > '9' || n > 100000) return 0;
-    n = n * 10 + (name[i] - '0');
-  }
-  return n;
-}
+int instanceIndex(const std::string& name) { return numberAfter(name, std::string_view(name).substr(0, 1)); }
 
 bool gatesOpen(const Clip& puzzle, const std::vector<std::string>& gates) {
   RoomApi* room = runningRoom(puzzle);
@@ -32,18 +26,7 @@ void applyResult(RoomApi& room, const PuzzleResult& result) {
   if (!result.flag.empty()) room.flags().set(result.flag);
   if (result.freefun > 0) room.freefun(result.freefun);
   if (!result.scene.empty()) room.showScene(result.scene);
-  if (!result.prop.empty()) {
-    Clip* prop = &room.roomClip();
-    for (const auto& n : result.prop) {
-      Clip* next = prop->findChild(n);
-      if (!next) {
-        prop->child(n);  // reports the layout fault, naming the clip and its frame
-        return;
-      }
-      prop = next;
-    }
-    prop->gotoAndStop(result.propFrame);
-  }
+  if (!result.prop.empty()) room.roomClip().at(dotPath(result.prop)).gotoAndStop(result.propFrame);
 }
 
 void applyResultNow(const Clip& puzzle, const PuzzleResult& result) {

@@ -37,10 +37,7 @@ void TimingPuzzle::init() {
 }
 
 Clip& TimingPuzzle::mark(int n) {
-  Clip& animation = child(spec_.animation);
-  Clip* holder = animation.findChild(spec_.marksHolder);
-  if (!holder) return animation.child(spec_.marksHolder);  // the fault names the animation; what comes back stands in for the mark
-  return holder->child(spec_.markPrefix + std::to_string(n));
+  return at(spec_.animation + "." + spec_.marksHolder + "." + spec_.markPrefix + std::to_string(n));
 }
 
 void TimingPuzzle::press(PointerEvent&) {

@@ -1,8 +1,8 @@
 // What each screen of the root does when it is shown, in its order, and the handlers that lead
 // from one screen to the next; the level-select carousel.
-#include <charconv>
 
 #include "platform/LinkOpener.h"
+#include "platform/NumberedNames.h"
 #include "platform/Widgets.h"
 #include "shell/Mainclass.h"
 #include "shell/ShellSettings.h"
@@ -18,7 +18,7 @@ constexpr double kPageWidth = 1000;
 constexpr double kStripMoveSeconds = 1;
 // A tile rests on frame 1 (locked) until it is opened here: frame 2 shows its room.
 constexpr int kTileOpen = 2;
-constexpr const char* kTilePrefix = "levl";
+constexpr std::string_view kTilePrefix = "levl";
 
 }  // namespace
 
@@ -67,7 +67,7 @@ void Mainclass::enterLevelSelect() {
   bigf();
   Clip& tiles = strip();
   for (int n = 1; n <= kRooms && n <= progress.selectCnt; ++n) {
-    Clip& tile = tiles.child(kTilePrefix + std::to_string(n));
+    Clip& tile = tiles.child(numbered(kTilePrefix, n));
     tile.gotoAndStop(kTileOpen);
     tile.buttonMode = true;
     tile.on(Pointer::Down, this, &Mainclass::levelSelected);
@@ -75,11 +75,8 @@ void Mainclass::enterLevelSelect() {
 }
 
 void Mainclass::levelSelected(PointerEvent& e) {
-  const std::string& name = e.currentTarget->name;
-  if (name.size() <= 4) return;
-  int n = 0;
-  auto [end, ec] = std::from_chars(name.data() + 4, name.data() + name.size(), n);
-  if (ec != std::errc() || end != name.data() + name.size() || n < 1 || n > kRooms) return;
+  const int n = numberAfter(e.currentTarget->name, kTilePrefix);
+  if (n < 1 || n > kRooms) return;
   lev_ = n;
   gotoAndStop("addlevel");
 }

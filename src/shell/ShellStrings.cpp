@@ -1,11 +1,11 @@
 // The root's side of the interface texts: the 33 string tables, the lookup that fills the root's own
 // texts and answers the labels, the title screen's keys and its language picker.
-#include <charconv>
 #include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/NumberedNames.h"
 #include "platform/SaveStore.h"
 #include "platform/Widgets.h"
 #include "shell/Mainclass.h"
@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kLanguages = 33;
 constexpr const char* kTableFolder = "src/strings/tables/";
-constexpr const char* kRowPrefix = "lb";
+constexpr std::string_view kRowPrefix = "lb";
 
 // The text field at the end of a path of instance names, or null when the current screen does not
 // hold the path (the play button and the title live on the title screen only). A child that is
@@ -118,7 +118,7 @@ void Mainclass::startfunloc() {
     c->on(Pointer::Out, this, &Mainclass::hideLangbox);
   }
   for (std::size_t i = 1; i <= kLanguages; ++i) {
-    Clip& row = list.child(kRowPrefix + std::to_string(i));
+    Clip& row = list.child(numbered(kRowPrefix, i));
     row.on(Pointer::Down, this, &Mainclass::click_fun);
     row.child<TextField>("txt").setText(larr[i]);
     row.child("flag").gotoAndStop(larr1[i]);
@@ -139,10 +139,8 @@ void Mainclass::hideLangbox(PointerEvent&) {
 void Mainclass::click_fun(PointerEvent& e) {
   Clip& row = *e.currentTarget;
   const std::string& rowName = row.name;
-  if (rowName.size() <= 2) return;
-  int index = 0;
-  auto [end, ec] = std::from_chars(rowName.data() + 2, rowName.data() + rowName.size(), index);
-  if (ec != std::errc() || end != rowName.data() + rowName.size() || index < 1 || index > kLanguages) return;
+  const int index = numberAfter(rowName, kRowPrefix);
+  if (index < 1 || index > kLanguages) return;
   strloc = index;
   if (auto* pressed = dynamic_cast<TextField*>(e.target)) loc1 = pressed->text;
   else loc1.reset();

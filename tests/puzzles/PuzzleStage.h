@@ -101,17 +101,7 @@ class PuzzleStage {
   T& puzzle() {
     return room().child<T>("puzzle");
   }
-  Clip& part(const std::string& path) {
-    Clip* c = &puzzle();
-    std::size_t from = 0;
-    while (from <= path.size()) {
-      std::size_t dot = path.find('.', from);
-      if (dot == std::string::npos) dot = path.size();
-      c = &c->child(path.substr(from, dot - from));
-      from = dot + 1;
-    }
-    return *c;
-  }
+  Clip& part(const std::string& path) { return puzzle().at(path); }
   int frameOf(const std::string& path) { return part(path).currentFrame(); }
 
   // A visit of the scene that holds a puzzle: it is made anew.

@@ -19,21 +19,6 @@ std::vector<std::string> words(const std::string& line) {
   return w;
 }
 
-std::vector<std::string> split(const std::string& path, char sep) {
-  std::vector<std::string> parts;
-  std::string cur;
-  for (char c : path) {
-    if (c == sep) {
-      parts.push_back(cur);
-      cur.clear();
-    } else {
-      cur += c;
-    }
-  }
-  parts.push_back(cur);
-  return parts;
-}
-
 // A coordinate: a finite number. "nan" and "inf" parse as numbers but no finger is there.
 bool number(const std::string& s, double* v) {
   try {
@@ -53,14 +38,6 @@ bool wholeMilliseconds(const std::string& s, std::int64_t* ms) {
   if (s.empty() || s.size() > 9 || s.find_first_not_of("0123456789") != std::string::npos) return false;
   *ms = std::stoll(s);
   return *ms <= kLongestWait;
-}
-
-Clip* findClass(const Clip& c, const std::string& cls) {
-  for (const auto& k : c.children())
-    if (k->className() == cls) return k.get();
-  for (const auto& k : c.children())
-    if (Clip* d = findClass(*k, cls)) return d;
-  return nullptr;
 }
 
 // Values compare as JSON where the text is JSON (2, true, "text"), else as plain text.
@@ -88,27 +65,23 @@ std::string Driver::pathOf(const Clip& c) {
 
 Clip* Driver::resolve(const std::string& path, std::string* error) const {
   Runtime& rt = host_.runtime();
-  auto parts = split(path, '.');
-  Clip* cur = nullptr;
-  for (std::size_t i = 0; i < parts.size(); ++i) {
-    const std::string& seg = parts[i];
-    Clip* next = nullptr;
-    if (i == 0 && seg == "root") next = rt.root();
-    else if (i == 0 && seg == "stage") next = &rt.stage();
-    else if (i == 0 && rt.pathRoot(seg)) next = rt.pathRoot(seg);
-    else {
-      const Clip& from = cur ? *cur : (rt.root() ? *rt.root() : rt.stage());
-      if (!seg.empty() && seg[0] == '*') next = from.findDescendant(seg.substr(1));
-      else if (!seg.empty() && seg[0] == '@') next = findClass(from, seg.substr(1));
-      else next = from.findChild(seg);
-    }
-    if (!next) {
-      if (error) *error = "no clip \"" + seg + "\" in " + path;
-      return nullptr;
-    }
-    cur = next;
+  // The first name may be one of the driver's own starting points; the rest is a dot path.
+  const std::size_t dot = path.find('.');
+  const std::string first = path.substr(0, dot);
+  const Clip* from = nullptr;
+  if (first == "root") from = rt.root();
+  else if (first == "stage") from = &rt.stage();
+  else from = rt.pathRoot(first);
+  std::string rest = path;
+  if (from) rest = dot == std::string::npos ? "" : path.substr(dot + 1);
+  else from = rt.root() ? rt.root() : &rt.stage();
+  std::string gone;
+  Clip* found = from ? from->findAt(rest, &gone) : nullptr;
+  if (!found || path.empty()) {
+    if (error) *error = "no clip \"" + (from ? gone : first) + "\" in " + path;
+    return nullptr;
   }
-  return cur;
+  return found;
 }
 
 void Driver::settle() {
