@@ -1,5 +1,6 @@
 // The end of a room: the exit's completion frame freezes it, the root records progress and the
 // score (which stops the room's time there and then), and 800 ms later the root moves on.
+#include "engine/RoomEnd.h"
 #include "engine/RoomEngine.h"
 #include "shell/RootApi.h"
 
@@ -27,14 +28,9 @@ void RoomEngine::completeRoom() {
         break;
     }
   }
-  delay(300, [this] { tweeningFunc(); });
+  tweeningFuncSoon(*this, *this);
 }
 
-void RoomEngine::tweeningFunc() {
-  if (RootApi* r = root()) r->cancelRoomTimer(data_.room);
-  delay(500, [this] {
-    if (RootApi* r = root()) r->showLabel(data_.completionLabel);
-  });
-}
+void RoomEngine::tweeningFunc() { tweeningFuncOf(*this, data_.room, data_.completionLabel); }
 
 }  // namespace tw

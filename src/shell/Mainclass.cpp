@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/ClassRegistry.h"
+#include "platform/NumberedNames.h"
 #include "platform/SaveStore.h"
 #include "platform/Services.h"
 #include "platform/Sound.h"
@@ -130,13 +131,17 @@ void Mainclass::describeFields(nlohmann::json& f) const {
 
 // --- The room host ---
 
+std::string Mainclass::roomClassName(int n) { return numbered("level", n); }
+
+bool Mainclass::roomExists(int n) const { return runtime().classes().find(roomClassName(n)) != nullptr; }
+
 Clip* Mainclass::bgClip() const { return bgClip_ && bgClip_->alive() ? bgClip_.get() : nullptr; }
 
 void Mainclass::startFunc() {
   // The room screen may have been left within the 10 ms: then there is nowhere to put a room.
   Clip* cont = findChild("cont_mc");
   if (!cont) return;
-  auto room = runtime().create("level" + std::to_string(lev_));
+  auto room = runtime().create(roomClassName(lev_));
   if (!room) return;
   bgClip_ = room;
   child("stopPanel").visible = false;

@@ -94,6 +94,10 @@ class Mainclass : public Clip, public RootApi, public Localiser {
   void prevlevelfun(PointerEvent&);
   void bigf();
   void startFunc();
+  // Rooms are classes registered as "level" + N; a room whose class is not (yet) in the game
+  // keeps its level-select tile locked.
+  static std::string roomClassName(int n);
+  bool roomExists(int n) const;
   void nextfunc(PointerEvent&);
   void nextfunc1(PointerEvent&);
   void againfunc(PointerEvent&);

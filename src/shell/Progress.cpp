@@ -68,7 +68,8 @@ void Progress::tick(int room) {
 }
 
 void Progress::merge(int lev, SaveRecord& record) {
-  if (selectCnt < 6) {
+  // Once every room is open there is nothing more to unlock, and the count is left alone.
+  if (selectCnt < kLastUnlock) {
     if (auto v = storedSelectCnt(record)) selectCnt = *v;
     if (selectCnt < lev + 1) selectCnt = lev + 1;
     record.setReal("selectCnt", selectCnt);

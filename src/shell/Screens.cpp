@@ -19,6 +19,9 @@ constexpr double kStripMoveSeconds = 1;
 // A tile rests on frame 1 (locked) until it is opened here: frame 2 shows its room.
 constexpr int kTileOpen = 2;
 constexpr std::string_view kTilePrefix = "levl";
+// The closing screen's check boxes: white text of size 35.
+constexpr double kClosingBoxTextSize = 35;
+constexpr std::uint32_t kClosingBoxTextColour = 0xFFFFFF;
 
 }  // namespace
 
@@ -66,7 +69,10 @@ void Mainclass::enterLevelSelect() {
   if (cc == kLastPage) child("prevlevel").visible = false;
   bigf();
   Clip& tiles = strip();
+  // A room still to come keeps its padlock, unlocked or not: its tile opens by itself once the
+  // room's class joins the game.
   for (int n = 1; n <= kRooms && n <= progress.selectCnt; ++n) {
+    if (!roomExists(n)) continue;
     Clip& tile = tiles.child(numbered(kTilePrefix, n));
     tile.gotoAndStop(kTileOpen);
     tile.buttonMode = true;
@@ -180,8 +186,8 @@ void Mainclass::enterClosing() {
   for (const char* name : {"box1", "box2", "box3"}) {
     auto& box = child<CheckBox>(name);
     TextStyle f = box.format;
-    f.size = 35;
-    f.color = 16777215;
+    f.size = kClosingBoxTextSize;
+    f.color = kClosingBoxTextColour;
     box.setTextFormat(f);
   }
   referstring();

@@ -21,10 +21,12 @@ TEST(Room4Walkthrough, FromTheLevelSelectThroughEveryStepToTheLevelCompleteScree
   nlohmann::json save = r.print("save")["Ostrel"];
   EXPECT_EQ(save["selectCnt"], 5);
   EXPECT_EQ(save["timeCount4"], seconds);
-  // The level select now opens the fifth tile.
+  // The level select now opens the fifth tile, once room 5 is in the game (until then its tile
+  // keeps the padlock of a room to come).
   ASSERT_TRUE(r.ok("tap root.nextbtnn")) << r.h.err.str();
   EXPECT_EQ(r.print("root")["label"], "levelpage");
-  EXPECT_EQ(r.frameOf("root.coml.comlevel.levl5"), 2) << "tile 5 open";
+  const bool room5 = r.h.host.runtime().classes().find("level5") != nullptr;
+  EXPECT_EQ(r.frameOf("root.coml.comlevel.levl5"), room5 ? 2 : 1) << "tile 5 open once room 5 exists";
 }
 
 }  // namespace
