@@ -321,6 +321,7 @@ test('room 2 played through with taps; the back button; a reload keeps the langu
   });
   await expectIn(page, 'root.label escapepage');
   await shot(page, 'level-complete');
+  assert.ok(await page.evaluate(() => window.TarnwickWeb.effectsPlayed) > 10, 'the taps were answered with sound effects');
   const record = (await print(page, 'save')).Ostrel;
   assert.ok(record.timeCount2 > 0, 'room 2 time stored');
 

@@ -15,7 +15,7 @@ namespace tw {
 class WebSound : public Sound {
  public:
   void playMusic(const std::string& asset) override;
-  void playEffect(const std::string& asset);
+  void playEffect(const std::string& asset) override;
   void stopAll() override;
   bool musicPlaying() const override { return playing_; }
 

@@ -426,7 +426,7 @@
       }
     },
     artFile(id, path) { files[id] = { path, img: null, state: 0 }; },
-    art(id, a, b, c, d, e, f, w, h, alpha, glowRgb, glowBlur, glowAlpha, glowStrength) {
+    art(id, a, b, c, d, e, f, w, h, alpha, shade, glowRgb, glowBlur, glowAlpha, glowStrength) {
       const file = files[id];
       if (!file) return;
       if (file.state === 0) loadArt(file);
@@ -442,7 +442,14 @@
         ctx.shadowColor = 'rgba(0,0,0,0)';
         ctx.shadowBlur = 0;
       }
-      ctx.drawImage(pic, 0, 0);
+      if (shade < 1) {
+        // Dimmed: the picture darkened channel by channel, as the desktop draws it.
+        ctx.filter = 'brightness(' + shade + ')';
+        ctx.drawImage(pic, 0, 0);
+        ctx.filter = 'none';
+      } else {
+        ctx.drawImage(pic, 0, 0);
+      }
     },
     text(kind, selected, text, size, colour, align, bold, wrap, bx, by, bw, bh, a, b, c, d, e, f, alpha, lang) {
       if (kind === 0) {
@@ -486,6 +493,7 @@
                  'but what you reach lasts only until the page is closed.');
     },
 
+    effectsPlayed: 0,
     playMusic(asset) { audio.wantMusic = asset; if (audio.ctx) startMusic(); },
     playEffect(asset) {
       if (!audio.ctx || audio.ctx.state !== 'running') return;
@@ -499,6 +507,7 @@
         src.onended = () => { if (audio.effects.get(asset) === src) audio.effects.delete(asset); };
         src.start();
         audio.effects.set(asset, src);
+        ++window.TarnwickWeb.effectsPlayed;
       });
     },
     stopSounds() {
