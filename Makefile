@@ -1,8 +1,10 @@
 # make play: install what is missing, build Release, start the game.
-# make test: install, build with address and undefined-behaviour sanitizers, run every test.
+# make test: install, build with address and undefined-behaviour sanitizers, run every test, then
+#            build the browser bundle and play it in Chromium with a phone's screen.
+# make web: the browser bundle in build-web/; make serve-web: serve it (BIND=0.0.0.0 for a phone).
 JOBS ?= $(shell nproc)
 
-.PHONY: play test build deps clean monkey
+.PHONY: play test build deps clean monkey web serve-web
 
 deps:
 	@bash scripts/install-deps
@@ -22,9 +24,20 @@ test: deps
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DTARNWICK_SANITIZE=ON
 	cmake --build build/test -j $(JOBS)
 	cd build/test && ctest --output-on-failure -j $(JOBS)
+	JOBS=$(JOBS) bash scripts/build-web
+	node --test tests/web/phone.mjs
+
+web: deps
+	JOBS=$(JOBS) bash scripts/build-web
+
+BIND ?= 127.0.0.1
+PORT ?= 8056
+serve-web:
+	@test -f build-web/index.html || $(MAKE) web
+	python3 scripts/serve-web --bind $(BIND) --port $(PORT)
 
 clean:
-	rm -rf build
+	rm -rf build build-web
 
 # The long monkey run: 100,000 random events in every room, under the sanitizers.
 monkey: deps

@@ -1,0 +1,111 @@
+#include "platform/web/WebCanvas.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Runtime.h"
+#include "platform/Widgets.h"
+
+namespace tw {
+namespace {
+
+EM_JS(void, tw_canvas_begin, (), { TarnwickWeb.beginFrame(); });
+EM_JS(void, tw_canvas_end, (), { TarnwickWeb.endFrame(); });
+EM_JS(void, tw_canvas_file, (int id, const char* path), { TarnwickWeb.artFile(id, UTF8ToString(path)); });
+// The picture's viewBox goes to the unit square under (a b c d e f), made at w x h pixels.
+EM_JS(void, tw_canvas_art,
+      (int id, double a, double b, double c, double d, double e, double f, int w, int h, double alpha, double shade, int glowRgb,
+       double glowBlur, double glowAlpha, double glowStrength),
+      { TarnwickWeb.art(id, a, b, c, d, e, f, w, h, alpha, shade, glowRgb, glowBlur, glowAlpha, glowStrength); });
+// kind 0: a text field; 1: a check box (selected or not) with its label.
+EM_JS(void, tw_canvas_text,
+      (int kind, int selected, const char* text, double size, int rgb, int align, int bold, int wrap, double bx, double by,
+       double bw, double bh, double a, double b, double c, double d, double e, double f, double alpha, const char* lang),
+      {
+        TarnwickWeb.text(kind, selected, UTF8ToString(text), size, rgb, align, bold, wrap, bx, by, bw, bh, a, b, c, d, e, f,
+                         alpha, UTF8ToString(lang));
+      });
+
+double length(double x, double y) { return std::sqrt(x * x + y * y); }
+int pixels(double v) { return v > 0 ? static_cast<int>(std::lround(std::min(v, 1e6))) : 0; }
+
+}  // namespace
+
+void WebCanvas::draw(const Clip& stage, double pixelsPerUnitX, double pixelsPerUnitY) {
+  ppuX_ = pixelsPerUnitX;
+  ppuY_ = pixelsPerUnitY;
+  tw_canvas_begin();
+  drawClip(stage, Affine{pixelsPerUnitX, 0, 0, pixelsPerUnitY, 0, 0}, 1.0);
+  tw_canvas_end();
+}
+
+int WebCanvas::fileId(const std::string& path) {
+  auto it = ids_.find(path);
+  if (it != ids_.end()) return it->second;
+  const int id = static_cast<int>(ids_.size());
+  ids_[path] = id;
+  tw_canvas_file(id, path.c_str());
+  return id;
+}
+
+void WebCanvas::drawClip(const Clip& c, const Affine& m, double alpha) {
+  if (!c.visible) return;
+  const double a = alpha * std::clamp(c.alpha, 0.0, 1.0);
+  if (a <= 0) return;
+  // A dimmed clip and everything in it is drawn darker, by the desktop's shade.
+  const double shadeBefore = shade_;
+  if (c.dimmed) shade_ *= kDimmedShade;
+  drawArt(c, m, a);
+  if (auto* t = dynamic_cast<const TextField*>(&c)) drawText(*t, m, a);
+  else if (auto* b = dynamic_cast<const CheckBox*>(&c)) drawCheckBox(*b, m, a);
+  for (const auto& child : c.children()) {
+    // A cue's offset moves the picture only, in the parent's units, before the child's own place.
+    const Point off = child->drawOffset;
+    const Affine place = off.x != 0 || off.y != 0 ? Affine::of(off.x, off.y, 1, 1, 0) * child->localMatrix() : child->localMatrix();
+    drawClip(*child, m * place, a);
+  }
+  shade_ = shadeBefore;
+}
+
+int WebCanvas::shaded(std::uint32_t rgb) const {
+  auto channel = [this](std::uint32_t v) { return static_cast<int>(std::lround((v & 0xFF) * shade_)); };
+  return (channel(rgb >> 16) << 16) | (channel(rgb >> 8) << 8) | channel(rgb);
+}
+
+void WebCanvas::drawArt(const Clip& c, const Affine& m, double alpha) {
+  const Symbol* sym = c.symbol();
+  if (!sym || sym->art.empty()) return;
+  // As on the desktop: a picture blown up far past the screen is made at most twice its size.
+  const int cap = std::min(4096, static_cast<int>(2 * std::max(ppuX_ * Runtime::kStageWidth, ppuY_ * Runtime::kStageHeight)) + 1);
+  const int frame = c.currentFrame();
+  const bool glowing = c.glow && c.glow->alpha > 0 && c.glow->strength > 0;
+  for (const auto& piece : sym->art) {
+    if (!piece.span.covers(frame)) continue;
+    const Rect& r = piece.rect;
+    const int w = std::min(pixels(length(m.a * r.w, m.b * r.w)), cap);
+    const int h = std::min(pixels(length(m.c * r.h, m.d * r.h)), cap);
+    if (w < 1 || h < 1) continue;
+    const Affine unit = m * Affine{r.w, 0, 0, r.h, r.x, r.y};
+    const double blur = glowing ? std::clamp(c.glow->blur, 0.0, 255.0) * std::max(ppuX_, ppuY_) : 0;
+    tw_canvas_art(fileId(piece.file), unit.a, unit.b, unit.c, unit.d, unit.tx, unit.ty, w, h, alpha, shade_,
+                  glowing ? static_cast<int>(c.glow->color & 0xFFFFFF) : -1, blur, glowing ? std::clamp(c.glow->alpha, 0.0, 1.0) : 0,
+                  glowing ? std::min(c.glow->strength, 255.0) : 0);
+  }
+}
+
+void WebCanvas::drawText(const TextField& t, const Affine& m, double alpha) {
+  if (t.text.empty()) return;
+  const TextStyle& s = t.format;
+  tw_canvas_text(0, 0, t.text.c_str(), s.size, shaded(s.color), static_cast<int>(s.align), s.bold, s.wrap, t.box.x,
+                 t.box.y, t.box.w, t.box.h, m.a, m.b, m.c, m.d, m.tx, m.ty, alpha, t.runtime().textLanguage().c_str());
+}
+
+void WebCanvas::drawCheckBox(const CheckBox& b, const Affine& m, double alpha) {
+  const TextStyle& s = b.format;
+  tw_canvas_text(1, b.selected, b.label.c_str(), s.size, shaded(s.color), static_cast<int>(s.align), s.bold, s.wrap,
+                 b.box.x, b.box.y, b.box.w, b.box.h, m.a, m.b, m.c, m.d, m.tx, m.ty, alpha, b.runtime().textLanguage().c_str());
+}
+
+}  // namespace tw
