@@ -14,6 +14,7 @@
 #include "platform/Clock.h"
 #include "shell/Progress.h"
 #include "shell/RootApi.h"
+#include "strings/StringTable.h"
 #include "strings/Localiser.h"
 
 namespace tw {
@@ -129,6 +130,7 @@ class Mainclass : public Clip, public RootApi, public Localiser {
   // byteAarray[5] German, byteAarray[33] Ukrainian), read once at construction; larr[i] and
   // larr1[i] are the picker's name and flag label of language i. Element 0 of each stays empty.
   std::array<std::string, 34> byteAarray;
+  std::array<std::optional<StringTable>, 34> tables_;  // the same tables, parsed and indexed once
   std::array<std::string, 34> larr, larr1;
   // Puts a looked-up text into a text field as it is: the size, flag and case word change nothing.
   void locText(Clip& field, const std::string& text, int size = 20, bool flag = false, const std::string& caseWord = "caseUp");
