@@ -9,6 +9,7 @@
 
 #include "engine/Flags.h"
 #include "engine/RoomApi.h"
+#include "platform/Cues.h"
 #include "platform/Runtime.h"
 #include "platform/Widgets.h"
 
@@ -46,6 +47,8 @@ void LapClock::init() {
   for (int i = 0; i < kZones; ++i) zone(i);
   child<TextField>("wh_tx1");
   arm(needle(), this, &LapClock::down);
+  // The needle turns before the gate opens, but the face looks unpowered: no lap can count yet.
+  if (!spec_.gate.empty()) dimUntilGatesOpen(*this, {this}, {spec_.gate});
 }
 
 Clip& LapClock::zone(int i) { return child(kZoneNames[i]); }
@@ -89,12 +92,18 @@ void LapClock::lapMade() {
   cnt = 0;
   ++countk;
   child<TextField>("wh_tx1").setText(std::to_string(countk));
+  Cues& cues = runtime().cues();
   RoomApi* room = runningRoom(*this);
-  if (!room || countk != spec_.laps) return;
-  if (!spec_.gate.empty() && !room->flags().get(spec_.gate)) return;
+  if (!room || countk != spec_.laps || (!spec_.gate.empty() && !room->flags().get(spec_.gate))) {
+    cues.play(Sfx::Turn);
+    return;
+  }
   if (!spec_.flag.empty()) room->flags().set(spec_.flag);
   countk = 0;  // the text keeps showing the laps made
   count1 = true;
+  // Done, whether or not the other clock is: it lights up and stays so for as long as it shows.
+  cues.play(Sfx::Lock);
+  cues.highlight(*this, true);
   pairTest();
 }
 
@@ -106,6 +115,7 @@ void LapClock::pairTest() {
   solved = true;
   disarm(needle(), this, &LapClock::down);
   endDrag();
+  runtime().cues().play(Sfx::Solved);
   applyResult(*room, spec_.result);
   askForAd(*this);
 }
