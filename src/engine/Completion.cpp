@@ -1,16 +1,10 @@
 // The end of a room: the exit's completion frame freezes it, the root records progress and the
 // score (which stops the room's time there and then), and 800 ms later the root moves on.
+#include "engine/RoomEnd.h"
 #include "engine/RoomEngine.h"
 #include "shell/RootApi.h"
 
 namespace tw {
-namespace {
-
-// From the completion frame to tweeningFunc, and from there to the root's next screen.
-constexpr std::int64_t kTweeningDelay = 300;
-constexpr std::int64_t kScreenDelay = 500;
-
-}  // namespace
 
 void RoomEngine::completeRoom() {
   // Reached once per room clip; a scene script showing the completion frame again does nothing.
@@ -34,14 +28,9 @@ void RoomEngine::completeRoom() {
         break;
     }
   }
-  delay(kTweeningDelay, [this] { tweeningFunc(); });
+  tweeningFuncSoon(*this, *this);
 }
 
-void RoomEngine::tweeningFunc() {
-  if (RootApi* r = root()) r->cancelRoomTimer(data_.room);
-  delay(kScreenDelay, [this] {
-    if (RootApi* r = root()) r->showLabel(data_.completionLabel);
-  });
-}
+void RoomEngine::tweeningFunc() { tweeningFuncOf(*this, data_.room, data_.completionLabel); }
 
 }  // namespace tw

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/BackStack.h"
 #include "platform/Runtime.h"
 #include "shell/RootApi.h"
 
@@ -106,10 +107,7 @@ void RoomEngine::mainView() {
 }
 
 void RoomEngine::sceneScript(const Scene& scene) {
-  backArray.push_back(backLabelOf(scene.label));
-  // Only the top label is ever popped into view before the next entry pushes again, so the oldest
-  // can go: a player who walks in circles between scenes never grows the stack past the room.
-  if (backArray.size() > data_.scenes.size()) backArray.erase(backArray.begin());
+  pushBackLabel(backArray, backLabelOf(scene.label), data_.scenes.size());
   arm(child("backbtn"), &RoomEngine::backfun);
   armScene(scene);
 }
@@ -180,10 +178,7 @@ void RoomEngine::hitafun(PointerEvent& e) {
 }
 
 void RoomEngine::backfun(PointerEvent&) {
-  if (backArray.empty()) return;
-  std::string label = backArray.back();
-  backArray.pop_back();
-  gotoAndStop(label);
+  if (auto label = popBackLabel(backArray)) gotoAndStop(*label);
 }
 
 void RoomEngine::showStopCover(bool shown) { child("stop_mc").visible = shown; }

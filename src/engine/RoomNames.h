@@ -40,6 +40,13 @@ inline constexpr std::string_view kFreed = "fr";
 inline constexpr std::string_view kPieceTaken = "k";
 inline constexpr std::string_view kOnce = "a";
 
+// The first room's own families.
+inline constexpr std::string_view kRoom1PickUp = "sobj";    // sobj<N>_mc: item N lying in a scene
+inline constexpr std::string_view kRoom1PickUpEnd = "_mc";
+inline constexpr std::string_view kRoom1Slot = "ref";       // ref<K>: slot K of panel_mc
+inline constexpr std::string_view kRoom1Used = "h";         // h<N>: item N used on its target
+inline constexpr std::string_view kRoom1Lock = "p";         // p<N>: the lock flag of item N's panel
+
 }  // namespace names
 
 // panel<P>_mc: the close-up panel P.
@@ -51,5 +58,17 @@ inline std::string stepFlag(int n) { return numbered(names::kStep, n); }
 inline std::string freedFlag(int n) { return numbered(names::kFreed, n); }
 inline std::string pieceFlag(int k) { return numbered(names::kPieceTaken, k); }
 inline std::string onceFlag(int n) { return numbered(names::kOnce, n); }
+
+// Room 1: the scene item sobj<N>_mc, its taken flag t<N>, and the item a scene item's name gives
+// (0 for any other name).
+inline std::string room1PickUp(int n) { return numbered(names::kRoom1PickUp, n) + std::string(names::kRoom1PickUpEnd); }
+inline std::string room1TakenFlag(int n) { return numbered(names::kRoom1Taken, n); }
+inline int room1PickUpItem(std::string_view name) {
+  const std::string_view head = names::kRoom1PickUp, tail = names::kRoom1PickUpEnd;
+  if (name.size() <= head.size() + tail.size() || name.substr(0, head.size()) != head ||
+      name.substr(name.size() - tail.size()) != tail)
+    return 0;
+  return numberAfter(name.substr(0, name.size() - tail.size()), head);
+}
 
 }  // namespace tw

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <utility>
+#include <vector>
 
 namespace tw {
 
@@ -34,9 +35,36 @@ std::string printable(const std::string& s) {
   return out;
 }
 
-// Reads the values of a record file into out; the fault when the text is not a whole, well-formed record.
+// One stored value into out; the fault when it is not one of the three typed forms.
+std::optional<std::string> parseValue(const json& typed, SaveValue& out) {
+  const std::string notTyped = "is not one of {\"int\"}, {\"real\"}, {\"text\"}";
+  if (!typed.is_object() || typed.size() != 1) return notTyped;
+  const std::string& tag = typed.begin().key();
+  const json& v = typed.begin().value();
+  if (tag == "int" && v.is_number_integer()) {
+    const bool fits = v.is_number_unsigned()
+                          ? v.get<std::uint64_t>() <= std::uint64_t{std::numeric_limits<std::int32_t>::max()}
+                          : v.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
+                                v.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
+    if (!fits) return "is an int outside 32 bits";
+    out = static_cast<std::int32_t>(v.get<std::int64_t>());
+  } else if (tag == "real" && v.is_number()) {
+    const double d = v.get<double>();
+    if (!std::isfinite(d)) return "is not a finite real";
+    out = d;
+  } else if (tag == "text" && v.is_string()) {
+    out = v.get<std::string>();
+  } else {
+    return notTyped;
+  }
+  return std::nullopt;
+}
+
+// Reads the values of a record into out; the fault when the text is not a whole, well-formed
+// record. A single value that cannot be read costs only itself: its key goes to dropped, and the
+// language, unlocks and times beside it are kept.
 std::optional<std::string> parseRecord(const std::string& text, const std::string& name,
-                                       std::map<std::string, SaveValue>& out) {
+                                       std::map<std::string, SaveValue>& out, std::vector<std::string>& dropped) {
   const json doc = json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (doc.is_discarded()) return "not valid JSON (truncated or garbled)";
   if (!doc.is_object()) return "not a JSON object";
@@ -49,26 +77,12 @@ std::optional<std::string> parseRecord(const std::string& text, const std::strin
   if (values == doc.end() || !values->is_object()) return "no \"values\" object";
 
   for (const auto& [key, typed] : values->items()) {
-    const std::string bad = "value \"" + printable(key) + "\" ";
-    if (!typed.is_object() || typed.size() != 1) return bad + "is not one of {\"int\"}, {\"real\"}, {\"text\"}";
-    const std::string& tag = typed.begin().key();
-    const json& v = typed.begin().value();
-    if (tag == "int" && v.is_number_integer()) {
-      const bool fits = v.is_number_unsigned()
-                            ? v.get<std::uint64_t>() <= std::uint64_t{std::numeric_limits<std::int32_t>::max()}
-                            : v.get<std::int64_t>() >= std::numeric_limits<std::int32_t>::min() &&
-                                  v.get<std::int64_t>() <= std::numeric_limits<std::int32_t>::max();
-      if (!fits) return bad + "is an int outside 32 bits";
-      out[key] = static_cast<std::int32_t>(v.get<std::int64_t>());
-    } else if (tag == "real" && v.is_number()) {
-      const double d = v.get<double>();
-      if (!std::isfinite(d)) return bad + "is not a finite real";
-      out[key] = d;
-    } else if (tag == "text" && v.is_string()) {
-      out[key] = v.get<std::string>();
-    } else {
-      return bad + "is not one of {\"int\"}, {\"real\"}, {\"text\"}";
+    SaveValue v;
+    if (const auto fault = parseValue(typed, v)) {
+      dropped.push_back("\"" + printable(key) + "\" " + *fault);
+      continue;
     }
+    out[key] = std::move(v);
   }
   return std::nullopt;
 }
@@ -118,6 +132,8 @@ void SaveRecord::setReal(const std::string& key, double value) {
 void SaveRecord::setText(const std::string& key, std::string value) { values_[key] = std::move(value); }
 
 bool SaveRecord::flush() {
+  // Already said once when the record was opened: a record we could not read is never overwritten.
+  if (!unreadable_.empty()) return false;
   if (storage_ == nullptr) {
     err_ << "save: record \"" << printable(name_) << "\" has a refused name and is kept in memory only\n";
     return false;
@@ -148,20 +164,29 @@ void SaveStore::load(SaveRecord& record) {
   const RecordStorage::Loaded stored = storage_.load(record.name_);
   if (stored.state == RecordStorage::Loaded::State::Missing) return;  // a new install
 
-  std::optional<std::string> fault;
+  const std::string where = storage_.where(record.name_);
   if (stored.state == RecordStorage::Loaded::State::Unreadable) {
-    fault = stored.text;
-  } else {
-    std::map<std::string, SaveValue> values;
-    fault = parseRecord(stored.text, record.name_, values);
-    if (!fault) {
-      record.values_ = std::move(values);
-      return;
+    // Not damaged, only out of reach (a permission, a folder in its place): the player's progress
+    // may be whole in there, so it stays where it is and this run writes nothing over it.
+    record.unreadable_ = stored.text;
+    err_ << "save: " << printable(where) << ": " << printable(stored.text)
+         << "; left as it is and not written in this run; this run's progress is kept in memory only\n";
+    return;
+  }
+  std::map<std::string, SaveValue> values;
+  std::vector<std::string> dropped;
+  const std::optional<std::string> fault = parseRecord(stored.text, record.name_, values, dropped);
+  if (!fault) {
+    record.values_ = std::move(values);
+    if (!dropped.empty()) {
+      std::string list;
+      for (const auto& d : dropped) list += (list.empty() ? "" : ", ") + d;
+      err_ << "save: " << printable(where) << ": value " << list << "; dropped, the other values are kept\n";
     }
+    return;
   }
 
   // Keep the bad record for whoever wants to look at it, and start as a new install.
-  const std::string where = storage_.where(record.name_);
   const std::string aside = storage_.setAside(record.name_);
   err_ << "save: " << printable(where) << ": " << *fault << "; " << printable(aside) << "; starting with an empty record\n";
 }

@@ -47,6 +47,7 @@ class SaveRecord {
   RecordStorage* storage_;  // null for a refused name: the record lives in memory only
   std::ostream& err_;
   std::map<std::string, SaveValue> values_;
+  std::string unreadable_;  // why the stored record could not be read; then it is never written
 };
 
 class SaveStore {
@@ -56,7 +57,9 @@ class SaveStore {
   SaveStore& operator=(const SaveStore&) = delete;
 
   // The record of that name, read on the first open only; a missing record is an empty one.
-  // A record that cannot be read is set aside by the storage and the record starts empty.
+  // A damaged record is set aside by the storage and the record starts empty; a value that cannot
+  // be read is dropped alone. A record that cannot be reached (a permission) is left where it is
+  // and not written in this run.
   // A name other than letters, digits, '_' and '-' is refused: the record is never stored.
   SaveRecord& open(const std::string& name);
 

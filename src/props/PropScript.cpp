@@ -93,6 +93,8 @@ std::string takenFlagOf(const std::string& name) {
     if (int n = numberAfter(name, names::kPickUp)) return takenFlag(n);
   if (name.rfind(names::kPiece, 0) == 0)
     if (int k = numberAfter(name, names::kPiece)) return pieceFlag(k);
+  // The first room's scene items: sobj<N>_mc, taken when t<N> is true.
+  if (int n = room1PickUpItem(name)) return room1TakenFlag(n);
   return {};
 }
 

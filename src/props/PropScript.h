@@ -138,7 +138,8 @@ struct FrameScript {
 };
 using PropScript = std::vector<FrameScript>;
 
-// The taken flag of a pick-up: object<N> gives n<N>, a wheel piece wheels<K> gives k<K>; empty
+// The taken flag of a pick-up: object<N> gives n<N>, a wheel piece wheels<K> gives k<K>, the first
+// room's sobj<N>_mc gives t<N>; empty
 // for any other name.
 std::string takenFlagOf(const std::string& pickUpName);
 

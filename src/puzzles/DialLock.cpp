@@ -29,11 +29,18 @@ Clip& DialLock::hit(int k) { return layer(spec_.hits).child(spec_.hits.prefix + 
 void DialLock::init() {
   // A dial is a plain timeline of faces; left alone it would spin through them.
   for (int k = 1; k <= dialCount(); ++k) dial(k).stop();
+  if (!spec_.armGates.empty() && !gatesOpen(*this, spec_.armGates)) {
+    for (int k = 1; k <= dialCount(); ++k) dial(k).alpha = spec_.deadAlpha;
+    return;
+  }
   // Presses in the first moments after the lock appears do nothing.
-  delay(kArmingDelay, [this] {
-    for (int k = 1; k <= dialCount(); ++k) arm(hit(k), this, &DialLock::press);
-    armed = true;
-  });
+  if (spec_.armingDelay <= 0) armDials();
+  else delay(spec_.armingDelay, [this] { armDials(); });
+}
+
+void DialLock::armDials() {
+  for (int k = 1; k <= dialCount(); ++k) arm(hit(k), this, &DialLock::press);
+  armed = true;
 }
 
 void DialLock::press(PointerEvent& e) {
@@ -45,8 +52,9 @@ void DialLock::press(PointerEvent& e) {
   solved = true;
   armed = false;
   for (int j = 1; j <= dialCount(); ++j) disarm(hit(j), this, &DialLock::press);
-  askForAd(*this);
-  applyResultLater(*this, spec_.result, kResultDelay);
+  if (spec_.ad) askForAd(*this);
+  if (spec_.resultOnRoomClock) applyResultLater(*this, spec_.result, spec_.resultDelay);
+  else delay(spec_.resultDelay, [this] { applyResultNow(*this, spec_.result); });
 }
 
 bool DialLock::onTargets() {

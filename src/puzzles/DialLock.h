@@ -31,13 +31,21 @@ struct DialLockSpec {
   PuzzleResult result;             // 300 ms after opening
   ControlLayer dials;              // what shows the faces
   ControlLayer hits;               // what takes the presses (usually the dials themselves)
+  // How a lock comes alive and ends. A lock can be armed at once, and only when flags already
+  // hold as it appears (a lock in a scene that the room must have opened first: its dials stay
+  // dead for that visit, looking so); it can move on later and without an ad.
+  int armingDelay = 300;
+  std::vector<std::string> armGates{};
+  int resultDelay = 300;
+  bool ad = true;
+  // Whether the result still lands when the player leaves the lock's scene inside the delay (on
+  // the room's clock), or goes with the lock (a step of the prop that holds it).
+  bool resultOnRoomClock = true;
+  double deadAlpha = 1;  // how dials that will not turn show
 };
 
 class DialLock : public Clip {
  public:
-  static constexpr int kArmingDelay = 300;
-  static constexpr int kResultDelay = 300;
-
   explicit DialLock(DialLockSpec spec = {});  // the default: what a layout fault stands in with
   static ClassDecl declFor(const DialLockSpec& spec);
 
@@ -52,6 +60,7 @@ class DialLock : public Clip {
 
  private:
   void press(PointerEvent& e);
+  void armDials();
   bool onTargets();
   Clip& hit(int k);
   Clip& layer(const ControlLayer& l) { return l.holder.empty() ? *this : child(l.holder); }

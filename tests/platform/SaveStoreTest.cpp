@@ -119,14 +119,7 @@ TEST_F(SaveStoreTest, DamagedRecordIsSetAsideReportedOnceAndStartsEmpty) {
       {"other format", R"({"format":2,"record":"Ostrel","values":{}})"},
       {"other record", R"({"format":1,"record":"Other","values":{}})"},
       {"values not an object", head + "[]}"},
-      {"untyped value", head + R"({"gameScore1":41666})"},
-      {"unknown tag", head + R"({"gameScore1":{"long":1}})"},
-      {"two tags", head + R"({"gameScore1":{"int":1,"real":1.0}})"},
-      {"int too big", head + R"({"gameScore1":{"int":2147483648}})"},
-      {"int too small", head + R"({"gameScore1":{"int":-2147483649}})"},
-      {"int that is a real", head + R"({"gameScore1":{"int":1.5}})"},
-      {"text that is a number", head + R"({"loc1":{"text":7}})"},
-      {"real beyond double", head + R"({"selectCnt":{"real":1e999}})"},
+      {"real beyond double", head + R"({"selectCnt":{"real":1e999}})"},  // not JSON a parser accepts
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -141,7 +134,9 @@ TEST_F(SaveStoreTest, DamagedRecordIsSetAsideReportedOnceAndStartsEmpty) {
     store.open("Ostrel");
     EXPECT_EQ(lines(err), 1) << err.str();
     EXPECT_NE(err.str().find("Ostrel.json"), std::string::npos) << err.str();
-    EXPECT_EQ(readFile(dir_ / "Ostrel.json.corrupt"), c.text);
+    // The copy set aside before is kept; this one goes beside it.
+    EXPECT_EQ(readFile(dir_ / "Ostrel.json.corrupt"), "an older bad record");
+    EXPECT_EQ(readFile(dir_ / "Ostrel.json.corrupt-2"), c.text);
     EXPECT_FALSE(fs::exists(dir_ / "Ostrel.json"));
 
     // The game goes on as a new install, and its next write is read back cleanly.
@@ -155,7 +150,73 @@ TEST_F(SaveStoreTest, DamagedRecordIsSetAsideReportedOnceAndStartsEmpty) {
   }
 }
 
-TEST_F(SaveStoreTest, LeftoverTemporaryFilesAreNeverRead) {
+TEST_F(SaveStoreTest, AValueThatCannotBeReadCostsOnlyItself) {
+  const std::string head = R"({"format":1,"record":"Ostrel","values":{"loc1":{"text":"AR"},"selectCnt":{"real":5},)";
+  const struct {
+    const char* what;
+    std::string value;
+  } cases[] = {
+      {"untyped value", R"("gameScore1":41666)"},
+      {"unknown tag", R"("gameScore1":{"long":1})"},
+      {"two tags", R"("gameScore1":{"int":1,"real":1.0})"},
+      {"int as a text", R"("gameScore1":{"int":"28"})"},
+      {"int too big", R"("gameScore1":{"int":2147483648})"},
+      {"int too small", R"("gameScore1":{"int":-2147483649})"},
+      {"int that is a real", R"("gameScore1":{"int":1.5})"},
+      {"text that is a number", R"("gameScore1":{"text":7})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir_);
+    writeFile(dir_ / "Ostrel.json", head + c.value + "}}");
+    std::ostringstream err;
+    FileRecords storeFiles(dir_);
+    SaveStore store(storeFiles, err);
+    SaveRecord& r = store.open("Ostrel");
+    EXPECT_EQ(r.getText("loc1"), "AR");
+    EXPECT_EQ(r.getReal("selectCnt"), 5.0);
+    EXPECT_FALSE(r.has("gameScore1"));
+    EXPECT_EQ(lines(err), 1) << err.str();
+    EXPECT_NE(err.str().find("\"gameScore1\""), std::string::npos) << err.str();
+    EXPECT_EQ(filesIn(dir_), std::vector<std::string>{"Ostrel.json"});
+  }
+}
+
+class RecordOutOfReach : public SaveStoreTest {
+ protected:
+  void openAndPlay(const std::string& reason) {
+    std::ostringstream err;
+    FileRecords storeFiles(dir_);
+    SaveStore store(storeFiles, err);
+    SaveRecord& r = store.open("Ostrel");
+    EXPECT_TRUE(r.values().empty());
+    r.setInt("gameScore2", 7);
+    EXPECT_FALSE(r.flush());
+    EXPECT_FALSE(r.flush());
+    EXPECT_EQ(lines(err), 1) << err.str();
+    EXPECT_NE(err.str().find(reason), std::string::npos) << err.str();
+  }
+};
+
+TEST_F(RecordOutOfReach, AFolderInItsPlaceIsLeftAloneAndNotWritten) {
+  fs::create_directories(dir_ / "Ostrel.json" / "inside");
+  openAndPlay("is not a regular file");
+  EXPECT_TRUE(fs::is_directory(dir_ / "Ostrel.json" / "inside"));
+  EXPECT_EQ(filesIn(dir_), std::vector<std::string>{"Ostrel.json"});
+}
+
+TEST_F(RecordOutOfReach, ARecordThePlayerMayNotReadIsKeptWhole) {
+  writeGoodRecord();
+  const std::string before = readFile(dir_ / "Ostrel.json");
+  fs::permissions(dir_ / "Ostrel.json", fs::perms::none);
+  if (std::ifstream(dir_ / "Ostrel.json").is_open()) GTEST_SKIP() << "as root a mode of 000 does not stop reading";
+  openAndPlay("Permission denied");
+  fs::permissions(dir_ / "Ostrel.json", fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(readFile(dir_ / "Ostrel.json"), before);
+  EXPECT_EQ(filesIn(dir_), std::vector<std::string>{"Ostrel.json"});
+}
+
+TEST_F(SaveStoreTest, LeftoverTemporaryFilesAreNeverReadAndGoneAfterTheNextStart) {
   writeGoodRecord();
   writeFile(dir_ / "Ostrel.json.tmp-Ab12Cd", R"({"format":1,"record":"Ostrel","values":{"gameScore1":{"int":9)");
   writeFile(dir_ / "Ostrel.json.tmp", "garbage");
@@ -164,7 +225,8 @@ TEST_F(SaveStoreTest, LeftoverTemporaryFilesAreNeverRead) {
   SaveStore store(storeFiles, err);
   EXPECT_EQ(store.open("Ostrel").getInt("gameScore1"), 41666);
   EXPECT_EQ(err.str(), "");
-  EXPECT_FALSE(fs::exists(dir_ / "Ostrel.json.corrupt"));
+  // Ours are gone; a file of another shape is not ours to remove.
+  EXPECT_EQ(filesIn(dir_), (std::vector<std::string>{"Ostrel.json", "Ostrel.json.tmp"}));
 }
 
 TEST_F(SaveStoreTest, WriteThatFailsHalfwayLeavesTheOldRecordWhole) {

@@ -1,6 +1,7 @@
 // Save records as files on the desktop: <dir>/<name>.json, each written to a temporary file beside
 // it, flushed to the disk and renamed over the old one, so a crash or a full disk never leaves
-// half a record. A record that cannot be read is renamed to <name>.json.corrupt.
+// half a record. A damaged record is renamed to <name>.json.corrupt, or .corrupt-2, -3 … beside
+// the copies set aside before; temporary files that a killed write left are removed at the next load.
 // Depends on POSIX (mkstemp, fsync, a directory opened for its own fsync).
 #pragma once
 
