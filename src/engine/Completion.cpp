@@ -2,6 +2,7 @@
 // score (which stops the room's time there and then), and 800 ms later the root moves on.
 #include "engine/RoomEnd.h"
 #include "engine/RoomEngine.h"
+#include "platform/Cues.h"
 #include "shell/RootApi.h"
 
 namespace tw {
@@ -10,6 +11,7 @@ void RoomEngine::completeRoom() {
   // Reached once per room clip; a scene script showing the completion frame again does nothing.
   if (completing_) return;
   completing_ = true;
+  runtime().cues().play(Sfx::Door);
   RootApi* r = root();
   for (CompletionStep step : data_.completion) {
     switch (step) {

@@ -19,7 +19,9 @@ void Flags::set(const std::string& name) {
     undeclared(name);
     return;
   }
+  if (it->second) return;
   it->second = true;
+  changed.emit(name);
 }
 
 void Flags::undeclared(const std::string& name) const {

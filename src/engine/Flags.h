@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/Signal.h"
+
 namespace tw {
 
 class Runtime;
@@ -24,6 +26,10 @@ class Flags {
   bool get(const std::string& name) const;
   void set(const std::string& name);
   bool operator[](const std::string& name) const { return get(name); }
+
+  // A flag has just become true (once per flag): what shows a flag's state, a puzzle that looks
+  // inactive until its gate opens, listens here.
+  Signal<const std::string&> changed;
 
   void reportTo(Runtime* rt) { runtime_ = rt; }
   nlohmann::json toJson() const;

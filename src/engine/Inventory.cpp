@@ -1,5 +1,6 @@
 // Taking items, selecting them and paging the strip: the room's side of the inventory.
 #include "engine/RoomEngine.h"
+#include "platform/Cues.h"
 
 #include "engine/RoomNames.h"
 
@@ -24,6 +25,7 @@ void RoomEngine::addItem(int item) {
   flags_.set(taken);
   strip.addstorage(item);
   strip.move_inv();
+  runtime().cues().play(Sfx::PickUp);
 }
 
 void RoomEngine::removeItem(int item) {
@@ -45,6 +47,7 @@ void RoomEngine::selectfn(PointerEvent& e) {
   dummy = item;
   const Panel* panel = panelOfItem(item);
   if (panel && !panelvar1) openPanelOf(*panel);
+  else runtime().cues().play(Sfx::Select);
 }
 
 void RoomEngine::movenext_inv(PointerEvent&) { strip.movenext_inv(); }

@@ -3,6 +3,7 @@
 #include "engine/PanelSlide.h"
 #include "engine/RoomEngine.h"
 #include "engine/RoomNames.h"
+#include "platform/Cues.h"
 #include "shell/RootApi.h"
 
 namespace tw {
@@ -29,6 +30,7 @@ void RoomEngine::openPanelOf(const Panel& p) {
   strip.icon(p.item).visible = false;
   Clip& panel = child(panelName(p.panel));
   slidePanelIn(panel, data_.slide.seconds);
+  runtime().cues().play(Sfx::Slide);
   Clip& close = panel.child(numbered(names::kClose, p.panel));
   close.buttonMode = true;
   close.on(Pointer::Click, this, &RoomEngine::closefunc);
@@ -43,6 +45,7 @@ void RoomEngine::closefunc(PointerEvent& e) {
   Clip& panel = child(panelName(n));
   if (RootApi* r = root()) r->ophide().visible = false;
   slidePanelOut(panel, data_.slide.seconds, data_.slide.out);
+  runtime().cues().play(Sfx::Slide);
   dummy = 0;
   child("panel_stop").visible = false;
   panelvar1 = false;

@@ -2,6 +2,7 @@
 // the removals by condition.
 #include "engine/RoomEngine.h"
 #include "engine/RoomNames.h"
+#include "platform/Cues.h"
 #include "shell/RootApi.h"
 
 namespace tw {
@@ -10,13 +11,17 @@ void RoomEngine::hitfunction(PointerEvent& e) {
   int target = numberAfter(e.currentTarget->name, names::kTarget);
   if (dummy == 0) return;
   int item = dummy;
+  bool fired = false;
   for (const auto& rule : data_.rules) {
     if (rule.item == item && rule.target == target && holds(rule.when)) {
       fire(rule);
+      fired = true;
       break;
     }
   }
-  // A wrong pair only drops the selection.
+  // A wrong pair only drops the selection; the item in hand shakes its head so the player sees
+  // the try was taken and refused, not missed.
+  if (!fired && strip.holds(item)) runtime().cues().refuse(strip.icon(item));
   stagefix();
 }
 

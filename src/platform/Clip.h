@@ -45,6 +45,11 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool mouseEnabled = true;
   bool mouseChildren = true;
   std::optional<Glow> glow;
+  // Drawing only: where the picture is drawn, offset from its place (a shake), and a dimmed look
+  // (a control that will work later). Hit tests, bounds, prints and the game's state ignore both,
+  // so a cue can never move or change anything the game reads. Every backend draws them.
+  Point drawOffset{};
+  bool dimmed = false;
   void setScale(double s) { scaleX = scaleY = s; }
   void setGlow(const Glow& g) { glow = g; }
   void clearGlow() { glow.reset(); }

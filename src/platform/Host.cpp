@@ -1,6 +1,9 @@
 #include "platform/Host.h"
 
+#include <filesystem>
 #include <ostream>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/Clip.h"
 #include "platform/Widgets.h"
@@ -20,6 +23,14 @@ Host::Host(HostOptions options, const std::function<void(ClassRegistry&)>& regis
       library_, classes_,
       Platform{save_, links_, sound_, random_, services_.primary(), services_.secondary(), services_.rating()}, err_);
   runtime_->setDataDir(options_.dataDir);
+  // Without a device the sound is a record: `print sounds` shows what a player would have heard,
+  // the effects by their names ("refused"), in order.
+  if (auto* silent = dynamic_cast<SilentSound*>(&sound_))
+    runtime_->setInspector("sounds", [silent]() -> nlohmann::json {
+      nlohmann::json effects = nlohmann::json::array();
+      for (const auto& e : silent->effects()) effects.push_back(std::filesystem::path(e).stem().string());
+      return {{"music", silent->musicPlaying()}, {"stops", silent->stops()}, {"effects", effects}};
+    });
 }
 
 bool Host::load() {

@@ -5,12 +5,13 @@
 #include <ostream>
 
 #include "platform/Clip.h"
+#include "platform/Cues.h"
 #include "platform/Widgets.h"
 
 namespace tw {
 
 Runtime::Runtime(const Library& library, const ClassRegistry& classes, Platform platform, std::ostream& log)
-    : library_(library), classes_(classes), platform_(platform), log_(log), stage_(std::make_shared<Clip>()) {
+    : library_(library), classes_(classes), platform_(platform), log_(log), cues_(std::make_unique<Cues>(*this)), stage_(std::make_shared<Clip>()) {
   stage_->attach(*this, nullptr);
   stage_->name = "stage";
   scheduleTick();
@@ -71,7 +72,7 @@ void Runtime::tick() {
   scheduleTick();
   // An idle tick costs nothing: no clip plays, no one listens, nothing moves. The tick itself
   // stays on the clock so that frames keep their exact times when something starts again.
-  if (!maybePlaying_ && enterFrame.empty() && !tweens_.any()) return;
+  if (!maybePlaying_ && enterFrame.empty() && !tweens_.any() && !cues_->running()) return;
   std::vector<std::shared_ptr<Clip>> all;
   std::function<void(const std::shared_ptr<Clip>&)> collect = [&](const std::shared_ptr<Clip>& c) {
     all.push_back(c);
@@ -87,6 +88,7 @@ void Runtime::tick() {
   }
   enterFrame.emit();
   tweens_.update();
+  cues_->update();
   maybePlaying_ = false;
   for (std::size_t i = 0; !maybePlaying_ && i < all.size(); ++i) maybePlaying_ = plays(all[i]);
 }
@@ -94,6 +96,7 @@ void Runtime::tick() {
 void Runtime::advance(std::int64_t ms) {
   clock_.advance(ms, [this] { afterEvent(); });
   tweens_.update();
+  cues_->update();
   afterEvent();
 }
 
@@ -151,6 +154,15 @@ void Runtime::pointerMove(double x, double y) {
 void Runtime::pointerDown(double x, double y) {
   Clip* t = hitTest(x, y);
   pressed_ = t->shared_from_this();
+  {
+    PointerEvent e;
+    e.type = Pointer::Down;
+    e.target = t;
+    e.currentTarget = t;
+    e.stageX = x;
+    e.stageY = y;
+    pressing.emit(e);
+  }
   dispatchPointer(Pointer::Down, t, x, y);
   afterEvent();
 }
@@ -220,6 +232,9 @@ std::uint64_t Runtime::displayHash() const {
     mixd(c.scaleY);
     mixd(c.rotation);
     mixd(c.alpha);
+    mixd(c.drawOffset.x);
+    mixd(c.drawOffset.y);
+    mix(c.dimmed);
     mix(c.glow ? c.glow->color + 1 : 0);
     if (c.glow) {
       mixd(c.glow->blur);

@@ -25,6 +25,7 @@
 namespace tw {
 
 class Clip;
+class Cues;
 class Sound;
 class SaveStore;
 class LinkOpener;
@@ -70,6 +71,8 @@ class Runtime {
   Clip* root() const;
   Clock& clock() { return clock_; }
   Tweens& tweens() { return tweens_; }
+  // How every tap is answered: shakes, glows, the dimmed look and the sound effects (Cues.h).
+  Cues& cues() { return *cues_; }
   const Library& library() const { return library_; }
   const ClassRegistry& classes() const { return classes_; }
   Platform& platform() { return platform_; }
@@ -97,6 +100,9 @@ class Runtime {
   void deactivate();
 
   Signal<> enterFrame;
+  // A pointer-down, before any clip hears it: e.target is the clip under the finger, with its
+  // parents still in place (a handler may take them off the stage).
+  Signal<PointerEvent&> pressing;
   Signal<KeyEvent&> keys;
   Signal<> activated;
   Signal<> deactivated;
@@ -158,6 +164,7 @@ class Runtime {
   std::ostream& log_;
   Clock clock_;
   Tweens tweens_{clock_};
+  std::unique_ptr<Cues> cues_;
   std::shared_ptr<Clip> stage_;
   std::vector<std::shared_ptr<Clip>> graveyard_;
   std::vector<std::shared_ptr<Clip>> placeholders_;

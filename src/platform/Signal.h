@@ -61,6 +61,13 @@ class Signal {
 
   // A listener under a key of the caller's choosing (tests, backends).
   void add(std::string key, std::function<void(A...)> fn, std::weak_ptr<Lifetime> owner = {}, bool owned = false) {
+    // Listeners of destroyed clips go first: a new clip at a dead one's address must not find
+    // its key taken, and a long-lived signal must not fill up with the dead.
+    std::erase_if(slots_, [](const Slot& s) {
+      if (!s.owned) return false;
+      auto life = s.owner.lock();
+      return !life || !life->alive;
+    });
     if (contains(key)) return;
     const bool checked = owned || !owner.expired();
     slots_.push_back(Slot{std::move(key), std::move(fn), std::move(owner), checked});

@@ -3,6 +3,7 @@
 #include "engine/Flags.h"
 #include "engine/RoomApi.h"
 #include "platform/ClassRegistry.h"
+#include "platform/Cues.h"
 #include "platform/RandomSource.h"
 #include "platform/Runtime.h"
 #include "puzzles/randomNumber.h"
@@ -146,7 +147,14 @@ void PropClip::press(PointerEvent& e) {
   const Armed armed = it->second;
   const Control& c = *armed.control;
   RoomApi* r = needRoom("a control");
-  if (!r || !holds(*r, c.when)) return;
+  if (!r) return;
+  // A control pressed before its condition stays as it is, armed; the prop shakes its head, so
+  // that the player knows the press was taken and the thing wants something first.
+  if (!holds(*r, c.when)) {
+    runtime().cues().refuse(*this);
+    return;
+  }
+  runtime().cues().play(c.drive ? Sfx::Turn : Sfx::Tap);
   if (!c.flag.empty()) r->flags().set(c.flag);
   if (c.drive) apply(*r, *c.drive);
   if (!alive()) return;

@@ -6,6 +6,8 @@
 
 #include "engine/Flags.h"
 #include "engine/RoomApi.h"
+#include "platform/Cues.h"
+#include "platform/Runtime.h"
 
 namespace tw {
 
@@ -22,8 +24,10 @@ void ColourPairs::init() {
 void ColourPairs::setUp() {
   RoomApi* room = runningRoom(*this);
   if (!room) return;
-  if (!gatesOpen(*this, spec_.armingFlags)) return;
-  if (!spec_.result.flag.empty() && room->flags().get(spec_.result.flag)) return;
+  const bool live = gatesOpen(*this, spec_.armingFlags) && (spec_.result.flag.empty() || !room->flags().get(spec_.result.flag));
+  // Tiles that will not take a press look it: dimmed, still.
+  for (int k = 1; k <= spec_.tiles; ++k) runtime().cues().dim(tile(k), !live);
+  if (!live) return;
   for (int k = 1; k <= spec_.tiles; ++k) {
     const auto at = static_cast<std::size_t>(k);
     colours(k).gotoAndPlay(at < spec_.startFrames.size() ? spec_.startFrames[at] : 1);
@@ -45,23 +49,34 @@ bool ColourPairs::beginsOpenPair(int ph) const {
 void ColourPairs::press(PointerEvent& e) {
   const int k = instanceIndex(e.currentTarget->name);
   if (k < 1 || k > spec_.tiles) return;
+  Cues& cues = runtime().cues();
   if (!count) {
     count = true;
     st = k;
-    if (beginsOpenPair(phase(k))) freeze(k);
+    cues.play(Sfx::Select);
+    // A tile that holds its colour is lit, so the player sees it is taken and waits.
+    if (beginsOpenPair(phase(k))) {
+      freeze(k);
+      cues.highlight(tile(k), true);
+    }
     return;
   }
   count = false;
+  cues.highlight(tile(st), false);
   const int first = phase(st), second = phase(k);
   for (std::size_t p = 0; p < spec_.pairs.size(); ++p) {
     if (pairs[p] || spec_.pairs[p][0] != first || spec_.pairs[p][1] != second) continue;
+    cues.play(Sfx::Turn);
     pairs[p] = true;
     freeze(st);
     freeze(k);
     if (std::all_of(pairs.begin(), pairs.end(), [](bool made) { return made; })) solve();
     return;
   }
-  // Not a pair: both run on from where they are, and the first takes presses again.
+  // Not a pair: both run on from where they are, and the first takes presses again; the two
+  // tiles say no.
+  cues.refuse(tile(st));
+  if (k != st) cues.refuse(tile(k));
   runOn(st);
   runOn(k);
   arm(tile(st), this, &ColourPairs::press);
@@ -82,6 +97,7 @@ void ColourPairs::solve() {
   solved = true;
   armed = false;
   for (int k = 1; k <= spec_.tiles; ++k) disarm(tile(k), this, &ColourPairs::press);
+  runtime().cues().play(Sfx::Solved);
   applyResultNow(*this, spec_.result);
   askForAd(*this);
 }

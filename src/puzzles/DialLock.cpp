@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/Cues.h"
+#include "platform/Runtime.h"
+
 namespace tw {
 
 DialLock::DialLock(DialLockSpec spec) : all(spec.all), spec_(std::move(spec)) {
@@ -39,8 +42,13 @@ void DialLock::init() {
 }
 
 void DialLock::armDials() {
-  for (int k = 1; k <= dialCount(); ++k) arm(hit(k), this, &DialLock::press);
+  std::vector<Clip*> dials;
+  for (int k = 1; k <= dialCount(); ++k) {
+    arm(hit(k), this, &DialLock::press);
+    dials.push_back(&dial(k));
+  }
   armed = true;
+  dimUntilGatesOpen(*this, dials, spec_.gates);
 }
 
 void DialLock::press(PointerEvent& e) {
@@ -48,11 +56,14 @@ void DialLock::press(PointerEvent& e) {
   if (k < 1 || k > dialCount()) return;
   Clip& d = dial(k);
   d.gotoAndStop(d.currentFrame() >= spec_.faces ? 1 : d.currentFrame() + 1);
+  runtime().cues().play(Sfx::Turn);
   if (!onTargets() || !gatesOpen(*this, spec_.gates)) return;
   solved = true;
   armed = false;
   for (int j = 1; j <= dialCount(); ++j) disarm(hit(j), this, &DialLock::press);
   if (spec_.ad) askForAd(*this);
+  runtime().cues().play(Sfx::Lock);
+  runtime().cues().solved(*this, spec_.resultDelay);
   if (spec_.resultOnRoomClock) applyResultLater(*this, spec_.result, spec_.resultDelay);
   else delay(spec_.resultDelay, [this] { applyResultNow(*this, spec_.result); });
 }

@@ -2,8 +2,10 @@
 
 #include "engine/Flags.h"
 #include "engine/RoomApi.h"
+#include "platform/Cues.h"
 #include "platform/DotPath.h"
 #include "platform/NumberedNames.h"
+#include "platform/Runtime.h"
 #include "shell/RootApi.h"
 
 namespace tw {
@@ -16,6 +18,23 @@ bool gatesOpen(const Clip& puzzle, const std::vector<std::string>& gates) {
   for (const auto& g : gates)
     if (!room->flags().get(g)) return false;
   return true;
+}
+
+void dimUntilGatesOpen(Clip& puzzle, const std::vector<Clip*>& controls, const std::vector<std::string>& gates) {
+  std::vector<std::weak_ptr<Clip>> held;
+  for (Clip* c : controls) held.push_back(c->weak_from_this());
+  auto look = [&puzzle, held, gates] {
+    const bool open = gatesOpen(puzzle, gates);
+    for (const auto& w : held)
+      if (auto c = w.lock()) puzzle.runtime().cues().dim(*c, !open);
+  };
+  look();
+  RoomApi* room = runningRoom(puzzle);
+  if (!room || gates.empty()) return;
+  // Keyed by the puzzle, owned by its lifetime: it goes with the puzzle.
+  room->flags().changed.add(
+      "gates#" + std::to_string(reinterpret_cast<std::uintptr_t>(&puzzle)), [look](const std::string&) { look(); }, puzzle.lifetime(),
+      true);
 }
 
 void askForAd(const Clip& puzzle) {

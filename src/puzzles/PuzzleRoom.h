@@ -31,6 +31,11 @@ int instanceIndex(const std::string& name);
 bool gatesOpen(const Clip& puzzle, const std::vector<std::string>& gates);
 
 void askForAd(const Clip& puzzle);
+
+// A puzzle that takes presses before its gate opens looks not-yet: `controls` are drawn dimmed
+// while a gate flag is false, and brighten the moment the last one turns true, even while the
+// puzzle is on show (its clue may be found in a close-up over it). Drawing only.
+void dimUntilGatesOpen(Clip& puzzle, const std::vector<Clip*>& controls, const std::vector<std::string>& gates);
 void applyResult(RoomApi& room, const PuzzleResult& result);
 void applyResultNow(const Clip& puzzle, const PuzzleResult& result);
 // Scheduled on the room clip, not the puzzle: the result must still land when the player leaves

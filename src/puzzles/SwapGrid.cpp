@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/Cues.h"
 #include "platform/RandomSource.h"
 #include "platform/Runtime.h"
 #include "puzzles/randomNumber.h"
@@ -24,24 +25,31 @@ void SwapGrid::deal() {
   if (spec_.shuffled) genarr = randomNumber::generateRandom(1, spec_.tiles, runtime().platform().random);
   else
     for (int k = 1; k <= spec_.tiles; ++k) genarr.push_back(k);
+  std::vector<Clip*> tiles;
   for (int k = 1; k <= spec_.tiles; ++k) {
     tile(k).gotoAndStop(genarr[static_cast<std::size_t>(k - 1)]);
     arm(tile(k), this, &SwapGrid::press);
+    tiles.push_back(&tile(k));
   }
+  dimUntilGatesOpen(*this, tiles, spec_.gates);
 }
 
 void SwapGrid::press(PointerEvent& e) {
   const int k = instanceIndex(e.currentTarget->name);
   if (k < 1 || k > spec_.tiles) return;
   const int face = tile(k).currentFrame();
+  Cues& cues = runtime().cues();
   if (!count) {
+    // The first tile of a pair changes nothing on screen; the sound says it was taken.
     st = k;
     cf1 = face;
     count = true;
+    cues.play(Sfx::Select);
   } else {
     count = false;
     tile(st).gotoAndStop(face);
     tile(k).gotoAndStop(cf1);
+    cues.play(Sfx::Turn);
     if (!spec_.sequence.empty()) followSequence(st, k);
   }
   const bool sequenceDone = spec_.sequence.empty() || cnt == static_cast<int>(spec_.sequence.size());
@@ -49,6 +57,7 @@ void SwapGrid::press(PointerEvent& e) {
   solved = true;
   for (int j = 1; j <= spec_.tiles; ++j) disarm(tile(j), this, &SwapGrid::press);
   askForAd(*this);
+  runtime().cues().solved(*this, kResultDelay);
   applyResultLater(*this, spec_.result, kResultDelay);
 }
 
@@ -60,8 +69,11 @@ void SwapGrid::followSequence(int a, int b) {
       return;
     }
   }
-  // Any other pair, the same tile twice included, puts the whole grid back to its start.
+  // Any other pair, the same tile twice included, puts the whole grid back to its start, and
+  // the two tiles say no.
   cnt = 0;
+  runtime().cues().refuse(tile(a));
+  runtime().cues().refuse(tile(b));
   for (int k = 1; k <= spec_.tiles; ++k) tile(k).gotoAndStop(genarr[static_cast<std::size_t>(k - 1)]);
 }
 

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/Cues.h"
 #include "platform/Runtime.h"
 
 namespace tw {
@@ -46,8 +47,13 @@ void TimingPuzzle::press(PointerEvent&) {
   if (s < 1 || s > stages) return;
   const TimingWindow& w = spec_.windows[static_cast<std::size_t>(s - 1)];
   const int f = child(spec_.animation).currentFrame();
-  if (f < w.from || f > w.to) return;
+  // Outside the window the press costs nothing; the button says it was too early or too late.
+  if (f < w.from || f > w.to) {
+    runtime().cues().refuse(child(spec_.button));
+    return;
+  }
   mark(w.mark).setGlow(spec_.markGlow);
+  runtime().cues().play(Sfx::Select);
   if (s < stages) {
     child(spec_.stageClip).gotoAndStop(s + 1);
     return;
@@ -55,6 +61,7 @@ void TimingPuzzle::press(PointerEvent&) {
   solved = true;
   armed = false;
   disarm(child(spec_.button), this, &TimingPuzzle::press);
+  runtime().cues().play(Sfx::Solved);
   applyResultNow(*this, spec_.result);
   askForAd(*this);
 }

@@ -8,6 +8,7 @@
 #include "platform/NumberedNames.h"
 #include "platform/SaveStore.h"
 #include "platform/Services.h"
+#include "platform/Cues.h"
 #include "platform/Sound.h"
 #include "shell/ShellSettings.h"
 #include "strings/StringTable.h"
@@ -60,6 +61,8 @@ void Mainclass::init() {
   else runtime().enterFrame.on(this, &Mainclass::waitForStage);
   runtime().keepAwake();
   runtime().keys.on(this, &Mainclass::handleKeys);
+  runtime().pressing.on(this, &Mainclass::tapCue);
+  runtime().cues().setSoundOn(!pauseSoundVar);
   child("stopPanel").visible = false;
   record_ = &runtime().platform().save.open("Ostrel");
   loadStringTables();
@@ -184,6 +187,17 @@ void Mainclass::totalScrCalculation() {
 }
 
 // --- Back key and exit confirmation ---
+
+void Mainclass::tapCue(PointerEvent& e) {
+  Clip* room = bgClip();
+  for (Clip* p = e.target; p && p != this; p = p->parent()) {
+    if (room && p == room) return;
+    if (p->buttonMode) {
+      runtime().cues().play(Sfx::Tap);
+      return;
+    }
+  }
+}
 
 void Mainclass::handleKeys(KeyEvent& e) {
   if (e.key != Key::Back) return;

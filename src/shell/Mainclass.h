@@ -105,6 +105,8 @@ class Mainclass : public Clip, public RootApi, public Localiser {
   void levelFun(PointerEvent&);
   void tryFun(PointerEvent&);
   void handleKeys(KeyEvent& e);
+  // Every press on a screen's button answers with a tap; the room gives its own answers.
+  void tapCue(PointerEvent& e);
   void yesFunclose1(PointerEvent&);
   void noFunclose1(PointerEvent&);
   void onActivate();

@@ -1,4 +1,5 @@
 // The options (pause) panel of the room screen and the background music.
+#include "platform/Cues.h"
 #include "platform/LinkOpener.h"
 #include "platform/Sound.h"
 #include "shell/Mainclass.h"
@@ -62,11 +63,13 @@ void Mainclass::muteFunc(PointerEvent&) {
     sound.gotoAndStop(SoundToggle::kSoundOff);
     stopAllSounds();
     soundVar = true;
+    runtime().cues().setSoundOn(false);
   } else {
     pauseSoundVar = false;
     sound.gotoAndStop(SoundToggle::kSoundOn);
     startMusic();
     soundVar = false;
+    runtime().cues().setSoundOn(true);
   }
 }
 

@@ -1,6 +1,7 @@
 // What each screen of the root does when it is shown, in its order, and the handlers that lead
 // from one screen to the next; the level-select carousel.
 
+#include "platform/Cues.h"
 #include "platform/LinkOpener.h"
 #include "platform/NumberedNames.h"
 #include "platform/Widgets.h"
@@ -148,6 +149,7 @@ void Mainclass::enterRoom() {
 void Mainclass::enterLevelComplete() {
   stop();
   referstring();
+  runtime().cues().play(Sfx::Complete);
   child("nextbtnn").on(Pointer::Down, this, &Mainclass::nextfunc);
   std::int32_t score = lev_ >= 1 && lev_ <= kRooms ? progress.gameScore[static_cast<std::size_t>(lev_)] : 0;
   child<TextField>("levelscore_txt").setText(std::to_string(score));
@@ -163,6 +165,7 @@ void Mainclass::nextfunc(PointerEvent&) { gotoAndStop("levelpage"); }
 void Mainclass::enterGameComplete() {
   stop();
   referstring();
+  runtime().cues().play(Sfx::Complete);
   totalScrCalculation();
   ClockText t = clockText(overallTime);
   mint = t.mint;

@@ -81,10 +81,23 @@ void Renderer::drawClip(const Clip& c, const Affine& m, double alpha) {
   if (!c.visible) return;
   double a = alpha * std::clamp(c.alpha, 0.0, 1.0);
   if (a <= 0) return;  // children multiply by it too: nothing below shows
+  // A dimmed clip and everything in it is drawn darker, as if behind smoked glass.
+  const double shadeBefore = shade_;
+  if (c.dimmed) shade_ *= kDimmedShade;
+  struct Restore {
+    double& v;
+    double was;
+    ~Restore() { v = was; }
+  } restore{shade_, shadeBefore};
   drawArt(c, m, a);
   if (auto* t = dynamic_cast<const TextField*>(&c)) drawText(*t, m, a);
   else if (auto* b = dynamic_cast<const CheckBox*>(&c)) drawCheckBox(*b, m, a);
-  for (const auto& child : c.children()) drawClip(*child, m * child->localMatrix(), a);
+  for (const auto& child : c.children()) {
+    // A cue's offset moves the picture only, in the parent's units, before the child's own place.
+    const Point off = child->drawOffset;
+    Affine place = off.x != 0 || off.y != 0 ? Affine::of(off.x, off.y, 1, 1, 0) * child->localMatrix() : child->localMatrix();
+    drawClip(*child, m * place, a);
+  }
 }
 
 void Renderer::pixelSize(const Rect& r, const Affine& m, int& w, int& h) {
@@ -188,7 +201,8 @@ void Renderer::drawTexture(SDL_Texture* tex, int texW, int texH, const Rect& r, 
   double minX = std::min({p0.x, p0.x + u.x, p0.x + v.x, p0.x + u.x + v.x}), maxX = std::max({p0.x, p0.x + u.x, p0.x + v.x, p0.x + u.x + v.x});
   double minY = std::min({p0.y, p0.y + u.y, p0.y + v.y, p0.y + u.y + v.y}), maxY = std::max({p0.y, p0.y + u.y, p0.y + v.y, p0.y + u.y + v.y});
   if (maxX <= 0 || maxY <= 0 || minX >= W || minY >= H) return;
-  SDL_Color col{static_cast<Uint8>((rgb >> 16) & 0xFF), static_cast<Uint8>((rgb >> 8) & 0xFF), static_cast<Uint8>(rgb & 0xFF), byte(alpha)};
+  auto channel = [this](std::uint32_t v) { return static_cast<Uint8>(std::lround((v & 0xFF) * shade_)); };
+  SDL_Color col{channel(rgb >> 16), channel(rgb >> 8), channel(rgb), byte(alpha)};
   auto vert = [&](Point p, double tu, double tv) {
     return SDL_Vertex{SDL_FPoint{static_cast<float>(p.x), static_cast<float>(p.y)}, col, SDL_FPoint{static_cast<float>(tu), static_cast<float>(tv)}};
   };

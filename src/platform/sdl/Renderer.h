@@ -54,6 +54,8 @@ class Renderer {
   TextLayout text_;
   int boxSource_ = -1, tickedSource_ = -1;
   double ppuX_ = 1, ppuY_ = 1;
+  static constexpr double kDimmedShade = 0.5;
+  double shade_ = 1;  // colour factor of the clips being drawn: below 1 inside a dimmed clip
   int outW_ = 0, outH_ = 0;
   int maxTexture_ = 4096;
   std::uint64_t budget_ = std::numeric_limits<std::uint64_t>::max();

@@ -1,0 +1,89 @@
+// Every tap answers, and the answer changes nothing: a refused use shakes the item in hand, a
+// control pressed too early shakes its prop, both with the "refused" sound, while the flags, the
+// strip and the selection stay exactly as the room's rules leave them; a tap that works gives no
+// refusal; with sound switched off the shake stays and no effect plays.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/Flags.h"
+#include "platform/Cues.h"
+#include "tests/rooms/level2/Room2Play.h"
+
+namespace tw::room2test {
+namespace {
+
+struct Tap {
+  const char* why;
+  std::vector<const char*> given;  // flags true before the tap
+  std::vector<int> items;          // items in the strip before the tap
+  const char* hotspot;             // of the main view
+  int select;                      // the item taken in hand first; 0: none
+  const char* tap;                 // what the finger presses, from the room
+  const char* shakes;              // what must shake, from the room; "" when nothing is refused
+  bool soundOff;
+  const char* flag;                // a flag the tap must leave false, or must set when it works
+  std::vector<int> stripAfter;
+};
+
+TEST(Room2Cues, ARefusalShakesAndSoundsAndChangesNothing) {
+  const Tap cases[] = {
+      {"item 2 on item 1's frame", {}, {2}, "hit2", 2, "hitobj1", "inventory.obj2", false, "use1", {2}},
+      {"item 7 on its pot before the booklet is read", {}, {7}, "hit6", 7, "hitobj3", "inventory.obj7", false, "use3", {7}},
+      {"item 1 in its frame", {}, {1}, "hit2", 1, "hitobj1", "", false, "use1", {}},
+      {"red button 1 before item 1", {}, {}, "hit2", 0, "redbut1.buttt", "redbut1", false, "ph12", {}},
+      {"red button 2 before the house grid", {"use2"}, {}, "hit3", 0, "redbut2.buttt1", "redbut2", false, "ph13", {}},
+      {"the wheel before item 11", {}, {}, "hit9", 0, "wheel.wh1", "wheel", false, "ph18", {}},
+      {"the wheel with item 11", {"use11"}, {}, "hit9", 0, "wheel.wh1", "", false, "ph18", {}},
+      {"item 2 on item 1's frame, sound off", {}, {2}, "hit2", 2, "hitobj1", "inventory.obj2", true, "use1", {2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    Room2 r;
+    ASSERT_TRUE(r.start() && r.enter()) << r.h.err.str();
+    for (const char* f : c.given) r.room().flags().set(f);
+    for (int n : c.items) r.room().addItem(n);
+    if (c.soundOff) {
+      ASSERT_TRUE(r.ok("tap root.options") && r.ok("wait 1000") && r.ok("tap root.optionsPanel.sound") &&
+                  r.ok("tap root.optionsPanel.closeOp") && r.ok("wait 1000"));
+    }
+    ASSERT_TRUE(r.ok(std::string("tap room.") + c.hotspot));
+    if (c.select) {
+      ASSERT_TRUE(r.ok("tap room.inventory.obj" + std::to_string(c.select)));
+    }
+    const nlohmann::json flagsBefore = r.print("flags");
+    r.h.sound.clearEffects();
+
+    ASSERT_TRUE(r.ok(std::string("tap room.") + c.tap));
+    const bool refused = *c.shakes != 0;
+    Cues& cues = r.h.host.runtime().cues();
+    if (refused) {
+      std::string error;
+      Clip* shaker = r.h.driver.resolve(std::string("room.") + c.shakes, &error);
+      ASSERT_NE(shaker, nullptr) << error;
+      ASSERT_TRUE(r.ok("wait 40"));  // mid-shake
+      EXPECT_TRUE(cues.shaking(*shaker));
+      EXPECT_NE(shaker->drawOffset.x, 0);
+      ASSERT_TRUE(r.ok("wait 300"));
+      EXPECT_EQ(shaker->drawOffset.x, 0) << "the shake is over";
+      EXPECT_EQ(r.print("flags"), flagsBefore) << "a refusal sets no flag";
+    } else {
+      EXPECT_TRUE(r.room().flags().get(c.flag));
+    }
+    EXPECT_FALSE(r.room().flags().get(c.flag) && refused);
+    EXPECT_EQ(r.strip(), c.stripAfter);
+    EXPECT_EQ(r.print("room")["fields"]["dummy"], nullptr) << "a use drops the selection, refused or not";
+
+    const std::vector<std::string>& heard = r.h.sound.effects();
+    const bool refusedSound = std::any_of(heard.begin(), heard.end(), [](const std::string& e) { return e.find("refused") != std::string::npos; });
+    EXPECT_EQ(refusedSound, refused && !c.soundOff);
+    if (c.soundOff) {
+      EXPECT_TRUE(heard.empty()) << "no effect with sound off";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tw::room2test
