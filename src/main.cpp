@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 
 #include "GameClasses.h"
@@ -15,11 +16,12 @@
 #include "platform/sdl/DesktopApp.h"
 #include "platform/sdl/SdlSound.h"
 #include "platform/sdl/Shot.h"
+#include "services/HouseServices.h"
 
 namespace {
 
 struct Args {
-  bool headless = false, windowed = false, countRedraws = false, seeded = false;
+  bool headless = false, windowed = false, countRedraws = false, seeded = false, services = false;
   std::string script;
   std::uint64_t seed = 0;
   std::filesystem::path saveDir, assets;
@@ -28,7 +30,7 @@ struct Args {
 
 const char* kUsage =
     "usage: tarnwick [--windowed] [--assets DIR] [--save-dir DIR] [--seed N]\n"
-    "       tarnwick --headless --script FILE|- [--seed N] [--save-dir DIR] [--assets DIR]\n";
+    "       tarnwick --headless --script FILE|- [--seed N] [--save-dir DIR] [--assets DIR] [--services]\n";
 
 bool fail(const std::string& why) {
   std::cerr << "tarnwick: " << why << '\n';
@@ -47,6 +49,7 @@ bool parse(int argc, char** argv, Args& a) {
     if (s == "--headless") a.headless = true;
     else if (s == "--windowed") a.windowed = true;
     else if (s == "--count-redraws") a.countRedraws = true;
+    else if (s == "--services") a.services = true;
     else if (s == "--script" && value(v)) {
       if (!a.script.empty()) return fail("--script is given twice");
       a.script = v;
@@ -106,6 +109,10 @@ int main(int argc, char** argv) {
     tw::Host host(opts, tw::registerGameClasses, sound, links, records, std::cerr);
     if (!host.load()) return 1;
     host.runtime().setFaultMode(tw::FaultMode::Throw);
+    // The house ads and the rating dialog cover the screen as they would for a player: only for
+    // scripts that ask for them.
+    std::optional<tw::HouseServices> house;
+    if (a.services) house.emplace(host.runtime(), host.save(), host.services());
     tw::ShotRenderer shots(fonts);
     tw::Driver driver(host, std::cout, [&shots](const tw::Clip& stage, const std::string& file, std::string* error) {
       return shots.write(stage, file, error);
@@ -136,6 +143,7 @@ int main(int argc, char** argv) {
   tw::Host host(opts, tw::registerGameClasses, sound, links, records, std::cerr);
   if (!host.load()) return 1;
   host.runtime().setFaultMode(tw::FaultMode::LogOnce);
+  tw::HouseServices house(host.runtime(), host.save(), host.services());
   host.start();
   // A root that asks to leave while it is being made could not start (a table it cannot read).
   if (host.runtime().exitRequested()) return 1;

@@ -1,4 +1,5 @@
-// The call log and the offline services, which record each call under its method's own name.
+// The call log and the offline services, which record each call under its method's own name and
+// then hand it to their front.
 #include "platform/Services.h"
 
 #include <utility>
@@ -23,16 +24,40 @@ RatingPrompt::~RatingPrompt() = default;
 
 void OfflinePrimaryAds::start(const std::string& publisherId) {
   log_.add("primaryAds", "start", json::array({publisherId}));
+  if (front_) front_->start(publisherId);
 }
-void OfflinePrimaryAds::showBanner() { log_.add("primaryAds", "showBanner"); }
-void OfflinePrimaryAds::showInterstitial() { log_.add("primaryAds", "showInterstitial"); }
+void OfflinePrimaryAds::showBanner() {
+  log_.add("primaryAds", "showBanner");
+  if (front_) front_->showBanner();
+}
+void OfflinePrimaryAds::showInterstitial() {
+  log_.add("primaryAds", "showInterstitial");
+  if (front_) front_->showInterstitial();
+}
 
-void OfflineSecondaryAds::setLogLevelInfo() { log_.add("secondaryAds", "setLogLevelInfo"); }
+void OfflineSecondaryAds::setLogLevelInfo() {
+  log_.add("secondaryAds", "setLogLevelInfo");
+  if (front_) front_->setLogLevelInfo();
+}
 void OfflineSecondaryAds::setPublisherKey(const std::string& key) {
   log_.add("secondaryAds", "setPublisherKey", json::array({key}));
+  if (front_) front_->setPublisherKey(key);
 }
-void OfflineSecondaryAds::preload() { log_.add("secondaryAds", "preload"); }
-void OfflineSecondaryAds::showAd() { log_.add("secondaryAds", "showAd"); }
+void OfflineSecondaryAds::preload() {
+  log_.add("secondaryAds", "preload");
+  if (front_) front_->preload();
+}
+void OfflineSecondaryAds::showAd() {
+  log_.add("secondaryAds", "showAd");
+  if (front_) front_->showAd();
+}
+
+void OfflineSecondaryAds::present(SecondaryAds* front) {
+  front_ = front;
+  if (!front_) return;
+  front_->onAdShown([this] { fireShown(); });
+  front_->onAdHidden([this] { fireHidden(); });
+}
 
 // A copy runs, so a handler that registers another one does not destroy itself mid-call.
 void OfflineSecondaryAds::fireShown() {
@@ -48,14 +73,19 @@ void OfflineRatingPrompt::create(const std::string& appId, const std::string& ti
                                  const std::string& rateButton, const std::string& laterButton,
                                  const std::string& neverButton, int a, int b, int c) {
   log_.add("rating", "create", json::array({appId, title, message, rateButton, laterButton, neverButton, a, b, c}));
+  if (front_) front_->create(appId, title, message, rateButton, laterButton, neverButton, a, b, c);
 }
-void OfflineRatingPrompt::countLaunch() { log_.add("rating", "countLaunch"); }
+void OfflineRatingPrompt::countLaunch() {
+  log_.add("rating", "countLaunch");
+  if (front_) front_->countLaunch();
+}
 bool OfflineRatingPrompt::isRated() {
   log_.add("rating", "isRated");
-  return rated_;
+  return front_ ? front_->isRated() : rated_;
 }
 void OfflineRatingPrompt::showPrompt(const std::string& title, const std::string& message) {
   log_.add("rating", "showPrompt", json::array({title, message}));
+  if (front_) front_->showPrompt(title, message);
 }
 
 }  // namespace tw

@@ -1,4 +1,5 @@
-// The ad networks and the rating prompt as the game calls them, and offline versions that only log the calls.
+// The ad networks and the rating prompt as the game calls them, and offline versions that log
+// every call and hand it on to a front (what the player sees of it), when one is given.
 #pragma once
 
 #include <cstdint>
@@ -67,16 +68,20 @@ struct Services {
   RatingPrompt& rating;
 };
 
-// The offline versions: no network, no tracking, nothing but a line in the call log.
+// The offline versions: no network, no tracking. Each call is a line in the call log and then goes
+// to the front, if one is given: the game's own house ads and rating dialog draw it. Without a
+// front (the tests, the headless driver) nothing is shown.
 class OfflinePrimaryAds : public PrimaryAds {
  public:
   explicit OfflinePrimaryAds(CallLog& log) : log_(log) {}
   void start(const std::string& publisherId) override;
   void showBanner() override;
   void showInterstitial() override;
+  void present(PrimaryAds* front) { front_ = front; }
 
  private:
   CallLog& log_;
+  PrimaryAds* front_ = nullptr;
 };
 
 class OfflineSecondaryAds : public SecondaryAds {
@@ -89,12 +94,15 @@ class OfflineSecondaryAds : public SecondaryAds {
   void onAdShown(std::function<void()> handler) override { shown_ = std::move(handler); }
   void onAdHidden(std::function<void()> handler) override { hidden_ = std::move(handler); }
 
-  // Stand in for the network's events (tests, the script driver). Without a handler they do nothing.
+  // The network's events: the front's, or a test standing in for them. Without a handler they do nothing.
   void fireShown();
   void fireHidden();
+  // The front's own events become this network's.
+  void present(SecondaryAds* front);
 
  private:
   CallLog& log_;
+  SecondaryAds* front_ = nullptr;
   std::function<void()> shown_, hidden_;
 };
 
@@ -108,10 +116,12 @@ class OfflineRatingPrompt : public RatingPrompt {
   bool isRated() override;
   void showPrompt(const std::string& title, const std::string& message) override;
 
-  void setRated(bool rated) { rated_ = rated; }  // the answer isRated gives; false until set
+  void setRated(bool rated) { rated_ = rated; }  // the answer isRated gives without a front; false until set
+  void present(RatingPrompt* front) { front_ = front; }
 
  private:
   CallLog& log_;
+  RatingPrompt* front_ = nullptr;
   bool rated_ = false;
 };
 
@@ -128,6 +138,13 @@ class OfflineServices {
   CallLog& log() { return log_; }
   const CallLog& log() const { return log_; }
   Services services() { return Services{primary_, secondary_, rating_}; }
+  // Hands every later call on to these (each may be null: that service shows nothing). The
+  // fronts must outlive their use.
+  void present(PrimaryAds* primary, SecondaryAds* secondary, RatingPrompt* rating) {
+    primary_.present(primary);
+    secondary_.present(secondary);
+    rating_.present(rating);
+  }
 
  private:
   CallLog log_;  // declared first: built before the services that hold it

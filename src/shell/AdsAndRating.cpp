@@ -1,6 +1,7 @@
 // What the root asks of the two ad networks and the rating prompt, and when: the one-time set-up,
 // the idle-ad cadence, the rating button and the end of the game.
 #include "platform/Services.h"
+#include "services/MoreGamesPanel.h"
 #include "shell/Mainclass.h"
 #include "shell/ShellSettings.h"
 
@@ -74,7 +75,8 @@ void Mainclass::removeEventFun() {
   rateFun();
 }
 
-// The more-games panel slides in here; it comes with the panel's own clips.
-void Mainclass::decorefun(PointerEvent&) {}
+void Mainclass::decorefun(PointerEvent&) {
+  runtime().tweens().to(child("gamesPanel_mc"), Prop::Y, MoreGamesPanel::kOpenY, MoreGamesPanel::kSlideSeconds);
+}
 
 }  // namespace tw

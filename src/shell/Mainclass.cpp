@@ -36,14 +36,15 @@ ClassDecl Mainclass::declaration() {
   // The back key may come on any screen: the exit panel is on all eight.
   for (const char* f : {"1", "2"}) d.children.push_back({f, {"stopPanel", "gamesClose_mc"}});
   d.children.push_back({"playPage", {"stopPanel", "gamesClose_mc", "play_btn", "Rate_mc", "combobox", "langbox", "title1"}});
-  d.children.push_back({"levelpage", {"stopPanel", "gamesClose_mc", "coml", "nextlevel", "prevlevel", "more_btn"}});
+  d.children.push_back({"levelpage", {"stopPanel", "gamesClose_mc", "coml", "nextlevel", "prevlevel", "more_btn", "gamesPanel_mc"}});
   d.children.push_back({"addlevel", {"stopPanel", "gamesClose_mc", "cont_mc", "options", "ophide", "optionsPanel"}});
-  d.children.push_back({"escapepage", {"stopPanel", "gamesClose_mc", "nextbtnn", "levelscore_txt", "Rate_mc", "more_btn"}});
+  d.children.push_back({"escapepage", {"stopPanel", "gamesClose_mc", "nextbtnn", "levelscore_txt", "Rate_mc", "more_btn", "gamesPanel_mc"}});
   d.children.push_back(
-      {"scorepage", {"stopPanel", "gamesClose_mc", "nextbtnn1", "totaltime_mc", "totalscore_mc", "Rate_mc", "more_btn"}});
+      {"scorepage", {"stopPanel", "gamesClose_mc", "nextbtnn1", "totaltime_mc", "totalscore_mc", "Rate_mc", "more_btn",
+                          "gamesPanel_mc"}});
   d.children.push_back({"compage",
                         {"stopPanel", "gamesClose_mc", "Again_btn", "level_btn", "try_btn", "try_btn2", "rate_btn", "box1",
-                         "box2", "box3", "Rate_mc", "more_btn"}});
+                         "box2", "box3", "Rate_mc", "more_btn", "gamesPanel_mc"}});
   return d;
 }
 

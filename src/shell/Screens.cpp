@@ -5,6 +5,7 @@
 #include "platform/LinkOpener.h"
 #include "platform/NumberedNames.h"
 #include "platform/Widgets.h"
+#include "services/StoreLinks.h"
 #include "shell/Mainclass.h"
 #include "shell/ShellSettings.h"
 

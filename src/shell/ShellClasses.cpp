@@ -2,6 +2,7 @@
 
 #include "platform/ClassRegistry.h"
 #include "platform/Clip.h"
+#include "services/ServiceClasses.h"
 #include "shell/Mainclass.h"
 #include "shell/OptionsPanel.h"
 #include "shell/PreloaderClass.h"
@@ -29,6 +30,8 @@ void registerShellClasses(ClassRegistry& classes) {
   classes.add<LevelCompleteLabel>("LevelCompleteLabel", LevelCompleteLabel::declaration());
   classes.add<OptionsPanel>("OptionsPanel", OptionsPanel::declaration());
   classes.add<SoundToggle>("SoundToggle", SoundToggle::declaration());
+  // The root's screens carry the more-games panel and the promotion tiles.
+  registerServiceClasses(classes);
 }
 
 }  // namespace tw

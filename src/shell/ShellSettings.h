@@ -1,5 +1,6 @@
-// The shell's settings: the ad-network identifiers and the maker's developer page. They are
-// configuration, not behaviour; the offline services only log them.
+// The shell's settings: the ad-network identifiers and the walkthrough videos. They are
+// configuration, not behaviour; the offline services only log the identifiers. The store pages
+// are in services/StoreLinks.h.
 #pragma once
 
 namespace tw::settings {
@@ -8,8 +9,6 @@ namespace tw::settings {
 inline constexpr const char* kPrimaryAdsPublisherId = "7a3f0c5e9b2d4186a0e4c3b1f5d2e7a9";
 // The secondary network's publisher key, in the 8-4-4-4-12 form.
 inline constexpr const char* kSecondaryAdsPublisherKey = "3c9e1a7b-52d4-4f08-9b6e-0d1c2a3e4f5b";
-// The maker's page in the app store, opened by the closing screen's "try" buttons.
-inline constexpr const char* kDeveloperPage = "https://play.google.com/store/apps/developer?id=Tarnwick+Games";
 // The walkthrough video of each room, opened from the options panel; element 0 stays empty so
 // that room N reads element N.
 inline constexpr const char* kWalkthroughLinks[] = {

@@ -1,0 +1,99 @@
+// The study's layout against its code: each prop the room drives stands in each view as the class
+// that view needs — the pressable prop where the player acts, the picture-only twin where nothing
+// may be pressed. A plain clip or the wrong one of the pair would load, and then play on by
+// itself, offer an item twice or lead to a scene from a view that shows it only small.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/Library.h"
+#include "tests/rooms/level3/Room3Play.h"
+
+namespace tw::room3test {
+namespace {
+
+// The class of the instance at path below the room symbol, the first name on the room's frame
+// `where` (empty: any frame), the next ones on the frame given after a colon ("boxx:2.puzzlec1").
+std::string classAt(const Library& lib, const Symbol* sym, const std::string& where, const std::string& path) {
+  int frame = where.empty() ? 0 : sym->frameOf(where);
+  std::size_t start = 0;
+  while (sym) {
+    std::size_t dot = path.find('.', start);
+    std::string part = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+    int next = 0;
+    if (auto colon = part.find(':'); colon != std::string::npos) {
+      next = std::stoi(part.substr(colon + 1));
+      part = part.substr(0, colon);
+    }
+    const ChildDef* found = nullptr;
+    for (const auto& c : sym->children)
+      if (c.name == part && (frame == 0 || c.span.covers(frame))) found = &c;
+    if (!found) return "(no " + part + ")";
+    sym = lib.find(found->symbol);
+    if (!sym) return "(no symbol " + found->symbol + ")";
+    if (dot == std::string::npos) return sym->className.empty() ? "(a plain clip)" : sym->className;
+    start = dot + 1;
+    frame = next;
+  }
+  return "(nothing)";
+}
+
+TEST(Room3Layout, EveryPropStandsInEachViewAsTheClassThatViewNeeds) {
+  Room3 r;
+  ASSERT_TRUE(r.h.host.load()) << r.h.err.str();
+  const Library& lib = r.h.host.library();
+  const Symbol* room = lib.findByClass("level3");
+  ASSERT_NE(room, nullptr);
+  struct Where {
+    const char* scene;
+    const char* path;
+    const char* cls;
+  };
+  const Where cases[] = {
+      {"s5", "fishtang", "fishtang"},
+      {"bg1", "fishtang", "fishtangTwin"},
+      {"s10", "fishtang", "fishtangTwin"},
+      {"s7", "phframe", "phframe"},
+      {"bg1", "phframe", "phframeTwin"},
+      {"s10", "phframe", "phframeTwin"},
+      {"s10", "sec_bg", "sec_bg"},
+      {"bg1", "sec_bg", "sec_bgTwin"},
+      {"s8", "rodboxx", "rodboxx"},
+      {"bg1", "rodboxx", "rodboxxTwin"},
+      {"s9", "puzzlec2", "puzzlec2"},
+      {"s12", "lettercups", "lettercups"},
+      {"s24", "lettercups", "lettercups"},
+      {"s1", "lettercups", "lettercupsTwin"},
+      {"s22", "lettercups", "lettercupsTwin"},
+      {"s12", "bulbboxcups", "bulbboxcups"},
+      {"s1", "bulbboxcups", "bulbboxcupsTwin"},
+      {"s22", "bulbboxcups", "bulbboxcupsTwin"},
+      {"s13", "puzzlec3", "puzzlec3"},
+      {"s15", "keysbox", "keysbox"},
+      {"s14", "keysbox", "keysboxTwin"},
+      {"s1", "keysbox", "keysboxTwin"},
+      {"s22", "keysbox", "keysboxTwin"},
+      {"s25", "puzzlecarrow", "puzzlecarrow"},
+      {"s16", "bulbss", "bulbss"},
+      {"s22", "bulbss", "bulbssLit"},
+      {"s1", "bulbss", "bulbssLitTwin"},
+      {"s21", "escapeway", "l3_lock"},
+      {"s22", "escapeway", "l3_escapeway"},
+      {"s1", "escapeway", "l3_escapeway"},
+      {"", "panel1_mc.boxx", "l3_boxx"},
+      {"", "panel1_mc.boxx:2.puzzlec1", "puzzlec1"},
+      {"", "panel2_mc.holder", "l3_jar"},
+      {"", "panel3_mc.tin", "l3_tin"},
+      {"", "panel4_mc.note", "l3_note"},
+      {"", "panel5_mc", "panel5_mc"},
+      {"", "panel5_mc.rods", "rods"},
+      {"", "panel6_mc.envelope", "l3_envelope"},
+      {"", "panel7_mc.card", "l3_card"},
+      {"", "panel8_mc.bulbbox", "l3_bulbbox"},
+      {"", "panel8_mc.bulbbox:2.puzzlec4", "puzzlec4"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(classAt(lib, room, c.scene, c.path), c.cls) << c.path << " in \"" << c.scene << "\"";
+}
+
+}  // namespace
+}  // namespace tw::room3test
