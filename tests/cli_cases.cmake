@@ -7,7 +7,9 @@ set(CLI_CASES
   "script_given_twice|${CLI_HEADLESS} --script a.txt --script b.txt|2|--script is given twice"
   "negative_seed|${CLI_HEADLESS} --script - --seed -1|2|--seed takes a whole number"
   "seed_past_64_bits|${CLI_HEADLESS} --script - --seed 99999999999999999999|2|--seed takes a whole number"
-  "shot_onto_a_full_disk|${CLI_HEADLESS} --script ${RUNTIME}/shot_full.txt|1|cannot write the shot /dev/full")
+  "shot_onto_a_full_disk|${CLI_HEADLESS} --script ${RUNTIME}/shot_full.txt|1|cannot write the shot /dev/full"
+  # One broken symbol and the five children that name it: the player reads one line, the first fault.
+  "one_line_for_a_cascade|--headless --script - --assets ${CMAKE_SOURCE_DIR}/tests/assets/cascade|1|^[^\n]*Broken.json: top.frames: expected a number, found \"many\" \\(and 5 more faults after it\\)\n$")
 foreach(case ${CLI_CASES})
   string(REPLACE "|" ";" parts "${case}")
   list(GET parts 0 name)

@@ -1,5 +1,7 @@
 #include "platform/Clip.h"
 
+#include <optional>
+
 #include <algorithm>
 
 #include <nlohmann/json.hpp>
@@ -142,19 +144,33 @@ std::shared_ptr<Clip> Clip::makeChild(std::size_t defIndex) {
   c->visible = def.visible;
   if (def.mouseEnabled) c->mouseEnabled = *def.mouseEnabled;
   // Depth follows the symbol's order among the timeline's children; code-added children stay on top.
-  std::size_t pos = 0;
-  bool placed = false;
-  for (std::size_t i = 0; i < children_.size(); ++i) {
+  // The new child goes before the first timeline child made from a later definition, or after the
+  // last timeline child. Children are made mostly in the symbol's order, so the search runs from
+  // the top down and usually stops at once: a symbol of thousands of children loads in linear time.
+  auto defOf = [this](std::size_t i) -> std::optional<std::size_t> {
     auto it = timelineDef_.find(children_[i].get());
-    if (it == timelineDef_.end()) continue;
-    if (it->second > defIndex) {
-      pos = i;
-      placed = true;
+    if (it == timelineDef_.end()) return std::nullopt;
+    return it->second;
+  };
+  std::size_t pos = 0;
+  std::optional<std::size_t> earlier, firstTimeline;
+  for (std::size_t i = children_.size(); i-- > 0;) {
+    auto d = defOf(i);
+    if (!d) continue;
+    if (*d < defIndex) {
+      earlier = i;
       break;
     }
-    pos = i + 1;
+    firstTimeline = i;
   }
-  if (!placed && timelineDef_.empty()) pos = 0;
+  if (earlier) {
+    pos = *earlier + 1;
+    std::size_t next = pos;
+    while (next < children_.size() && !defOf(next)) ++next;
+    if (next < children_.size()) pos = next;
+  } else if (firstTimeline) {
+    pos = *firstTimeline;
+  }
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(pos), c);
   c->parent_ = this;
   timelineDef_[c.get()] = defIndex;

@@ -36,7 +36,14 @@ Host::Host(HostOptions options, const std::function<void(ClassRegistry&)>& regis
 bool Host::load() {
   bool ok = library_.load(options_.assets);
   ok = library_.check(classes_) && ok;
-  for (const auto& e : library_.errors()) err_ << e << '\n';
+  // The first fault is the one to mend; those after it are mostly its echoes (a symbol refused,
+  // then every child that names it), so the player sees one line and only a count of the rest.
+  const auto& errors = library_.errors();
+  if (!errors.empty()) {
+    err_ << errors.front();
+    if (errors.size() > 1) err_ << " (and " << errors.size() - 1 << " more faults after it)";
+    err_ << '\n';
+  }
   if (ok && !library_.find(options_.rootSymbol)) {
     err_ << options_.assets.string() << ": library: expected a root symbol \"" << options_.rootSymbol << "\", found none\n";
     ok = false;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -42,6 +43,10 @@ class Library {
  private:
   bool parse(const std::string& text, const std::string& path, const std::filesystem::path& baseDir);
   bool resolveChildren();
+  bool checkNesting(const std::function<void(const std::string&)>& report) const;
+
+  // Pictures nest a handful of symbols deep; a longer chain is a mistake that would exhaust the stack.
+  static constexpr int kDeepestSymbols = 64;
 
   std::filesystem::path root_;
   std::map<std::string, Symbol> symbols_;

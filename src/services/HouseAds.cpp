@@ -4,6 +4,7 @@
 #include "platform/LinkOpener.h"
 #include "platform/Runtime.h"
 #include "services/StoreLinks.h"
+#include "strings/LabelClip.h"
 
 namespace tw {
 
@@ -56,6 +57,19 @@ void HousePrimaryAds::showBanner() {
   banner->child("emblem").gotoAndStop(kBannerTitle);
   banner->on(Pointer::Click, "open", [this](PointerEvent&) { rt_.platform().links.open(settings::kMoreGamesLinks[kBannerTitle]); });
   stage.addChild(banner);
+  // Labels take their text when their screen is made, but the banner outlives every screen: it
+  // asks again after each tap, so a language picked on the title shows on it at once.
+  std::weak_ptr<Clip> weak = banner;
+  stage.on(Pointer::Up, "houseBanner.relabel", [weak](PointerEvent&) {
+    auto b = weak.lock();
+    if (!b) return;
+    b->delay(0, [weak] {
+      auto banner = weak.lock();
+      if (!banner) return;
+      for (const char* name : {"caption", "play"})
+        if (auto* label = dynamic_cast<LabelClip*>(banner->findChild(name))) showKey(*label, label->key);
+    });
+  });
 }
 
 void HousePrimaryAds::showInterstitial() {

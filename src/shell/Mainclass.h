@@ -130,8 +130,7 @@ class Mainclass : public Clip, public RootApi, public Localiser {
   // byteAarray[5] German, byteAarray[33] Ukrainian), read once at construction; larr[i] and
   // larr1[i] are the picker's name and flag label of language i. Element 0 of each stays empty.
   std::array<std::string, 34> byteAarray;
-  // The same tables decoded once, for the lookups.
-  std::array<std::optional<StringTable>, 34> tables;
+  std::array<std::optional<StringTable>, 34> tables_;  // the same tables, parsed and indexed once
   std::array<std::string, 34> larr, larr1;
   // Puts a looked-up text into a text field as it stands (the text is never case-changed).
   void locText(Clip& field, const std::string& text);

@@ -38,9 +38,12 @@ void Mainclass::loadStringTables() {
     larr1[i] = list[i].flag;
     std::string error;
     auto table = StringTable::load(runtime().dataPath(kTableFolder + std::string(list[i].code) + ".txt"), &error);
-    if (table) byteAarray[i] = table->bytes();
-    else errors.push_back(error);
-    tables[i] = std::move(table);
+    if (table) {
+      byteAarray[i] = table->bytes();
+      tables_[i] = std::move(*table);
+    } else {
+      errors.push_back(error);
+    }
   }
   if (errors.empty()) return;
   for (const std::string& e : errors) runtime().fault("string table " + e);
@@ -71,9 +74,8 @@ void Mainclass::getLanguage() {
   // Han characters alone are drawn in the face of the language on show.
   const std::string_view code = languages()[static_cast<std::size_t>(strloc)].code;
   runtime().setTextLanguage(code == "JP" ? "ja" : code == "KO" ? "ko" : code == "CH" ? "zh" : "und");
-  const std::optional<StringTable>& loaded = tables[static_cast<std::size_t>(strloc)];
-  if (!loaded) return;
-  const StringTable& table = *loaded;
+  // Read and indexed once at start-up: a lookup runs for every label on every screen.
+  const StringTable& table = *tables_[static_cast<std::size_t>(strloc)];
   const auto put = [&](const std::optional<std::string>& key, std::string_view path) {
     if (!key) return;
     if (TextField* field = fieldAt(*this, path)) locText(*field, table.lookup(*key));

@@ -175,6 +175,25 @@ StringTable::StringTable(std::string bytes) : bytes_(std::move(bytes)) {
   appendUtf8(bom, kByteOrderMark);
   if (text.compare(0, bom.size(), bom) == 0) text.erase(0, bom.size());
   lines_ = splitLines(text);
+  // Labels ask for "IDS_TR_NAME=": every line whose head holds an "=" is filed under its head up to
+  // that first "=", in table order, so such a lookup visits only the lines that could answer it.
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const std::string_view head = std::string_view(lines_[i]).substr(0, lines_[i].find('|'));
+    const std::size_t eq = head.find('=');
+    if (eq != std::string_view::npos) byKey_[std::string(head.substr(0, eq + 1))].push_back(i);
+  }
+}
+
+// What the format the lookup relies on cannot hold: a carriage return (a table saved with CRLF or
+// CR line ends would give every text a stray "\r", or one text for the whole file), and a table
+// with no key line at all (empty, a byte-order mark alone, no "=").
+std::optional<std::string> StringTable::formatFault(const std::string& bytes) {
+  if (const std::size_t cr = bytes.find('\r'); cr != std::string::npos) {
+    const auto lineNo = 1 + std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cr), '\n');
+    return "line " + std::to_string(lineNo) + ": expected lines that end in a line feed alone, found a carriage return";
+  }
+  if (bytes.find('=') == std::string::npos) return "expected key lines \"IDS_TR_NAME=text\", found none";
+  return std::nullopt;
 }
 
 std::optional<StringTable> StringTable::load(const std::filesystem::path& path, std::string* error) {
@@ -192,6 +211,7 @@ std::optional<StringTable> StringTable::load(const std::filesystem::path& path, 
     const auto lineNo = 1 + std::count(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(*bad), '\n');
     return fail("line " + std::to_string(lineNo) + ": expected UTF-8 text, found invalid bytes");
   }
+  if (const auto fault = formatFault(bytes)) return fail(*fault);
   return StringTable(std::move(bytes));
 }
 
@@ -201,11 +221,26 @@ std::string StringTable::lookup(const std::string& keyWithEquals) const {
   // Every line overwrites the result, and only a line that begins with the key (and holds it nowhere
   // else in its head) ends the scan. A key that no line begins with therefore leaves the fragment of
   // the last line: labels depend on that being empty for tables that end with a line feed.
+  const auto answers = [&](std::size_t i) {
+    const std::string_view head = std::string_view(lines_[i]).substr(0, lines_[i].find('|'));
+    return head.substr(0, key.size()) == key && head.find(key, 1) == std::string_view::npos;
+  };
+  const auto textOf = [&](std::size_t i) {
+    return dropCodePoints(std::string_view(lines_[i]).substr(0, lines_[i].find('|')), keyLength);
+  };
+  // A key that ends in its only "=" can begin only the lines filed under it: the scan's answer is
+  // the first of those that answers, or, when none does, what the scan leaves on the last line.
+  const std::size_t eq = key.find('=');
+  if (!key.empty() && eq == key.size() - 1) {
+    if (const auto it = byKey_.find(key); it != byKey_.end())
+      for (std::size_t i : it->second)
+        if (answers(i)) return textOf(i);
+    return lines_.empty() ? std::string() : textOf(lines_.size() - 1);
+  }
   std::string result;
-  for (const std::string& line : lines_) {
-    const std::string_view head = std::string_view(line).substr(0, line.find('|'));
-    result = dropCodePoints(head, keyLength);
-    if (head.substr(0, key.size()) == key && head.find(key, 1) == std::string_view::npos) break;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    result = textOf(i);
+    if (answers(i)) break;
   }
   return result;
 }

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,9 +43,14 @@ class StringTable {
 
   const std::string& bytes() const;
 
+  // Why these bytes cannot be a table the lookup reads right (nullopt when they can): a carriage
+  // return, or no key line at all. load() refuses such a file, naming the line.
+  static std::optional<std::string> formatFault(const std::string& bytes);
+
  private:
   std::string bytes_;
   std::vector<std::string> lines_;  // decoded text without the byte-order mark, split at every LF
+  std::map<std::string, std::vector<std::size_t>> byKey_;  // head up to its first "=" -> lines, in order
 };
 
 }  // namespace tw

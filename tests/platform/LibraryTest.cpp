@@ -1,6 +1,10 @@
 // A bad symbol file is refused with one clear line naming the file and the fault.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
 #include "tests/platform/TestStage.h"
 
 namespace tw {
@@ -11,6 +15,7 @@ class Declared : public Clip {};
 std::vector<std::string> errorsOf(const std::string& json, bool withClass) {
   Library lib;
   lib.addFromText(json, "bad.json", std::filesystem::temp_directory_path());
+  lib.addFromText(R"({"format":1,"symbol":"Plain"})", "plain.json");
   ClassRegistry reg;
   if (withClass) reg.add<Declared>("Declared", ClassDecl{{"open"}, {{"open", {"door_btn"}}, {"", {"sign"}}}, 2});
   lib.check(reg);
@@ -42,9 +47,94 @@ TEST(Library, EachFaultIsOneLineWithFileWhereExpectedAndFound) {
   }
 }
 
+// Files that once crashed, hung or loaded wrong: each is refused with one line that says why.
+TEST(Library, HostileOrMistypedFilesAreRefusedNeverLoadedWrong) {
+  const std::string deep(100000, '[');
+  struct Case {
+    std::string json;
+    const char* message;
+  } cases[] = {
+      {R"({"format":1,"symbol":"A","children":[{"name":"k","symbol":"B","x":1e400}]})",
+       "expected valid JSON, found a syntax error ([json.exception.out_of_range.406] number overflow parsing '1e400')"},
+      {deep, "bad.json: top: expected lists and objects nested at most 64 deep, found deeper nesting"},
+      {R"({"format":1,"symbol":"A","labels":)" + deep, "bad.json: top: expected lists and objects nested at most 64 deep"},
+      {R"({"format":1,"symbol":"A","children":[{"name":"k","symbol":"B","x":)" + deep, "bad.json: top: expected lists and objects"},
+      {R"({"format":1,"symbol":"A","children":[{"name":"k","symbol":"A"}]})",
+       "bad.json: children[0] (k).symbol: expected a symbol that does not contain itself, found \"A\" inside itself"},
+      {R"({"format":1,"symbol":"A","hitArea":"big"})", "bad.json: hitArea: expected an object with x, y, w, h, found \"big\""},
+      {R"({"format":1,"symbol":"A","hitArea":[0,0,100,100]})", "bad.json: hitArea: expected an object with x, y, w, h"},
+      {R"({"format":1,"symbol":"A","hitArea":{"w":-5,"h":10}})", "bad.json: hitArea.w: expected a number from 0 to 100000"},
+      {R"({"format":1,"symbol":"A","frames":4294967304})", "bad.json: frames: expected a frame count from 1 to 100000, found 4294967304"},
+      {R"({"format":1,"symbol":"A","frames":2,"labels":{"x":4294967304}})", "bad.json: labels.x: expected a frame from 1 to 2"},
+      {R"({"format":1,"symbol":"A","frames":2,"children":[{"symbol":"B","frames":4294967297}]})",
+       "bad.json: children[0].frames: expected a frame from 1 to 2"},
+      {R"({"format":1,"symbol":"A","class":""})", "bad.json: class: expected a class name, found \"\""},
+      {R"({"format":1,"symbol":"A","children":[{"name":"k","symbol":"B","x":1e308}]})",
+       "bad.json: children[0] (k).x: expected a number from -100000 to 100000"},
+      {R"({"format":1,"symbol":"A","children":[{"name":"k","symbol":"B","scale":1e308}]})",
+       "bad.json: children[0] (k).scale: expected a number from -1000 to 1000"},
+      {R"({"format":1,"symbol":"A","children":[{"name":"k","symbol":"B","alpha":-1}]})",
+       "bad.json: children[0] (k).alpha: expected a number from 0 to 1"},
+      {R"({"format":1,"symbol":"A","children":[{"name":"t","text":{"w":10,"h":10,"size":-4}}]})",
+       "bad.json: children[0] (t).text.size: expected a number from 1 to 1000"},
+      {R"({"format":1,"symbol":"A","children":[{"name":"t","text":{"w":-10,"h":10}}]})",
+       "bad.json: children[0] (t).text.w: expected a number from 0 to 100000"},
+  };
+  for (const auto& c : cases) {
+    auto errors = errorsOf(c.json, false);
+    ASSERT_FALSE(errors.empty()) << c.json.substr(0, 80);
+    EXPECT_NE(errors[0].find(c.message), std::string::npos) << "got: " << errors[0];
+    EXPECT_EQ(errors[0].rfind("bad.json: ", 0), 0u) << "got: " << errors[0];
+  }
+}
+
+TEST(Library, SymbolsThatContainEachOtherAreRefused) {
+  Library lib;
+  lib.addFromText(R"({"format":1,"symbol":"Main","children":[{"name":"a","symbol":"A"}]})", "main.json");
+  lib.addFromText(R"({"format":1,"symbol":"A","children":[{"name":"b","symbol":"B"}]})", "a.json");
+  lib.addFromText(R"({"format":1,"symbol":"B","children":[{"name":"back","symbol":"A"}]})", "b.json");
+  EXPECT_FALSE(lib.check(ClassRegistry{}));
+  ASSERT_EQ(lib.errors().size(), 1u);
+  EXPECT_EQ(lib.errors()[0], "b.json: children[0] (back).symbol: expected a symbol that does not contain itself, found \"A\" inside \"B\", which it contains");
+}
+
+TEST(Library, ArtStaysInsideTheAssetFolderAndIsSvg) {
+  namespace fs = std::filesystem;
+  std::string tmpl = (fs::temp_directory_path() / "tw-lib-XXXXXX").string();
+  ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+  const fs::path assets = tmpl;
+  fs::create_directories(assets / "room/layout");
+  fs::create_directories(assets / "room/art");
+  std::ofstream(assets / "room/art/good.svg") << "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 1 1\"/>";
+  std::ofstream(assets / "room/art/words.svg") << "just some words";
+  const struct {
+    const char* file;
+    const char* message;  // empty: loads
+  } cases[] = {
+      {"../art/good.svg", ""},
+      {"../../../../../../../etc/passwd", "art[0].file: expected a picture inside the asset folder, found \"../../../../../../../etc/passwd\""},
+      {"/etc/passwd", "art[0].file: expected a picture inside the asset folder, found \"/etc/passwd\""},
+      {"../art/words.svg", "art[0].file: expected an SVG picture, found another kind of file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    std::ofstream(assets / "room/layout/A.json", std::ios::trunc)
+        << R"({"format":1,"symbol":"A","art":[{"file":")" << c.file << R"(","w":10,"h":10}]})";
+    Library lib;
+    bool loaded = lib.load(assets);
+    if (*c.message == 0) {
+      EXPECT_TRUE(loaded) << (lib.errors().empty() ? "" : lib.errors()[0]);
+    } else {
+      ASSERT_FALSE(lib.errors().empty());
+      EXPECT_NE(lib.errors()[0].find(c.message), std::string::npos) << lib.errors()[0];
+    }
+  }
+  fs::remove_all(assets);
+}
+
 TEST(Library, ALayoutThatLacksANameItsClassUsesIsRefused) {
   auto errors = errorsOf(R"({"format":1,"symbol":"Door","class":"Declared","frames":2,"labels":{"open":2},
-    "children":[{"name":"door_btn","symbol":"Door","frames":1},{"name":"sign","symbol":"Door"}]})",
+    "children":[{"name":"door_btn","symbol":"Plain","frames":1},{"name":"sign","symbol":"Plain"}]})",
                          true);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0], "bad.json: children: expected a child \"door_btn\" on frame 2 (\"open\") that class Declared uses, found none");

@@ -135,6 +135,21 @@ TEST(HouseAds, BannerStaysForTheRunAndCoversNoControl) {
       << h->err.str();
 }
 
+// The banner outlives every screen, yet a language picked on the title shows on it at once.
+TEST(HouseAds, BannerTakesANewLanguageAtOnce) {
+  if (!HouseServices::kAdsShown) GTEST_SKIP() << "built without ads";
+  auto h = houseHost();
+  ASSERT_TRUE(h->start()) << h->err.str();
+  toTitle(*h);
+  const std::string caption = std::string("stage.") + HousePrimaryAds::kBannerName + ".caption";
+  EXPECT_EQ(printed(*h, caption + ".txt")["text"], "More Escape Games");
+  play(*h, "tap root.combobox");
+  play(*h, "tap root.langbox.lb10.txt");
+  EXPECT_EQ(rootState(*h)["strloc"], 10);
+  EXPECT_NE(printed(*h, caption + ".txt")["text"], "More Escape Games");
+  EXPECT_NE(printed(*h, caption + ".txt")["text"], "");
+}
+
 TEST(HouseAds, WithoutAdsEveryCallStaysAndNothingShows) {
   if (HouseServices::kAdsShown) GTEST_SKIP() << "built with ads";
   auto h = houseHost();
