@@ -2,7 +2,7 @@
 # make test: install, build with address and undefined-behaviour sanitizers, run every test.
 JOBS ?= $(shell nproc)
 
-.PHONY: play test build deps clean
+.PHONY: play test build deps clean monkey
 
 deps:
 	@bash scripts/install-deps
@@ -25,3 +25,9 @@ test: deps
 
 clean:
 	rm -rf build
+
+# The long monkey run: 100,000 random events in every room, under the sanitizers.
+monkey: deps
+	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DTARNWICK_SANITIZE=ON
+	cmake --build build/test -j $(JOBS) --target tarnwick_tests
+	./build/test/tarnwick_tests --gtest_also_run_disabled_tests --gtest_filter=Monkey.DISABLED_LongRun

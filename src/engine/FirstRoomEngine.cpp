@@ -8,6 +8,7 @@
 #include "engine/RoomEnd.h"
 #include "engine/RoomEngine.h"
 #include "engine/RoomNames.h"
+#include "platform/Cues.h"
 #include "platform/LinkOpener.h"
 #include "platform/Runtime.h"
 #include "platform/Sound.h"
@@ -195,6 +196,7 @@ void FirstRoomEngine::startGame() {
 void FirstRoomEngine::completeRoom() {
   if (completing_) return;
   completing_ = true;
+  runtime().cues().play(Sfx::Door);
   stop();
   child("stopAction_mc").visible = true;
   child("bck_btn").visible = false;

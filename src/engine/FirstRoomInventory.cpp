@@ -4,6 +4,8 @@
 #include "engine/PanelSlide.h"
 #include "engine/RoomEngine.h"
 #include "engine/RoomNames.h"
+#include "platform/Cues.h"
+#include "platform/Runtime.h"
 #include "shell/RootApi.h"
 
 namespace tw {
@@ -37,6 +39,7 @@ void FirstRoomEngine::objectfun(PointerEvent& e) {
   }
   strip.addstorage(n);
   strip.move_inv();
+  runtime().cues().play(Sfx::PickUp);
 }
 
 void FirstRoomEngine::addItem(int item) {
@@ -106,6 +109,7 @@ void FirstRoomEngine::takeObject(PointerEvent& e) {
   strip.highlight(n, glowVarh);
   const FirstPanel* p = panelOf(n);
   if (p && !locked(n)) openPanel(*p);
+  else runtime().cues().play(Sfx::Select);
 }
 
 void FirstRoomEngine::openPanel(const FirstPanel& p) {
@@ -114,6 +118,7 @@ void FirstRoomEngine::openPanel(const FirstPanel& p) {
   strip.icon(p.item).visible = false;
   Clip& panel = child(p.panel);
   slidePanelIn(panel, data_.slideSeconds);
+  runtime().cues().play(Sfx::Slide);
   showStopCover(true);
   claim(p);
   runActs(p.onOpen, *this, p.item);
@@ -143,6 +148,7 @@ void FirstRoomEngine::closePanel(PointerEvent& e) {
     strip.icon(p->item).visible = true;
   }
   slidePanelOut(panel, data_.slideSeconds, PanelSlide::Out::Left);
+  runtime().cues().play(Sfx::Slide);
   if (claims_.empty()) showStopCover(false);
 }
 
@@ -166,13 +172,17 @@ void FirstRoomEngine::leaveObject(PointerEvent& e) {
   if (dummyObject == 0) return;
   stageFixed = false;
   const int item = dummyObject;
+  bool fired = false;
   for (const auto& r : data_.rules) {
     if (fits(r, item, target)) {
       fire(r);
+      fired = true;
       break;
     }
   }
-  // A wrong item, place or moment only drops the selection.
+  // A wrong item, place or moment only drops the selection; the item in hand shakes its head,
+  // so the player sees the try was taken and refused.
+  if (!fired && strip.holds(item)) runtime().cues().refuse(strip.icon(item));
   fillnull();
   dummyObject = 0;
 }

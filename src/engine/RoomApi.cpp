@@ -10,4 +10,10 @@ RoomApi* runningRoom(const Clip& anyClip) {
   return root ? dynamic_cast<RoomApi*>(root->bgClip()) : nullptr;
 }
 
+RoomApi* roomOf(const Clip& clip) {
+  for (Clip* p = clip.parent(); p; p = p->parent())
+    if (auto* r = dynamic_cast<RoomApi*>(p)) return r;
+  return runningRoom(clip);
+}
+
 }  // namespace tw

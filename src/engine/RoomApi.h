@@ -35,5 +35,8 @@ class RoomApi {
 
 // The running room as RoomApi, reached through the root's bgClip; null when no room runs.
 RoomApi* runningRoom(const Clip& anyClip);
+// The room a clip stands in: the nearest room above it in the display tree, else the running room.
+// A puzzle in a close-up panel is made with its room, before the root holds the room as bgClip.
+RoomApi* roomOf(const Clip& clip);
 
 }  // namespace tw

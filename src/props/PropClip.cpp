@@ -40,9 +40,7 @@ void PropClip::readConditions(const Actions& actions) {
 }
 
 RoomApi* PropClip::room() {
-  for (Clip* p = parent(); p; p = p->parent())
-    if (auto* r = dynamic_cast<RoomApi*>(p)) return r;
-  return runningRoom(*this);
+  return roomOf(*this);
 }
 
 RoomApi* PropClip::needRoom(const char* what) {

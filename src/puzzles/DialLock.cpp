@@ -33,7 +33,8 @@ void DialLock::init() {
   // A dial is a plain timeline of faces; left alone it would spin through them.
   for (int k = 1; k <= dialCount(); ++k) dial(k).stop();
   if (!spec_.armGates.empty() && !gatesOpen(*this, spec_.armGates)) {
-    for (int k = 1; k <= dialCount(); ++k) dial(k).alpha = spec_.deadAlpha;
+    // Dead for this showing: they look it.
+    for (int k = 1; k <= dialCount(); ++k) runtime().cues().dim(dial(k), true);
     return;
   }
   // Presses in the first moments after the lock appears do nothing.

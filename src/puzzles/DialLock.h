@@ -41,7 +41,6 @@ struct DialLockSpec {
   // Whether the result still lands when the player leaves the lock's scene inside the delay (on
   // the room's clock), or goes with the lock (a step of the prop that holds it).
   bool resultOnRoomClock = true;
-  double deadAlpha = 1;  // how dials that will not turn show
 };
 
 class DialLock : public Clip {

@@ -13,7 +13,7 @@ namespace tw {
 int instanceIndex(const std::string& name) { return numberAfter(name, std::string_view(name).substr(0, 1)); }
 
 bool gatesOpen(const Clip& puzzle, const std::vector<std::string>& gates) {
-  RoomApi* room = runningRoom(puzzle);
+  RoomApi* room = roomOf(puzzle);
   if (!room) return false;
   for (const auto& g : gates)
     if (!room->flags().get(g)) return false;
@@ -29,7 +29,7 @@ void dimUntilGatesOpen(Clip& puzzle, const std::vector<Clip*>& controls, const s
       if (auto c = w.lock()) puzzle.runtime().cues().dim(*c, !open);
   };
   look();
-  RoomApi* room = runningRoom(puzzle);
+  RoomApi* room = roomOf(puzzle);
   if (!room || gates.empty()) return;
   // Keyed by the puzzle, owned by its lifetime: it goes with the puzzle.
   room->flags().changed.add(
@@ -49,11 +49,11 @@ void applyResult(RoomApi& room, const PuzzleResult& result) {
 }
 
 void applyResultNow(const Clip& puzzle, const PuzzleResult& result) {
-  if (RoomApi* room = runningRoom(puzzle)) applyResult(*room, result);
+  if (RoomApi* room = roomOf(puzzle)) applyResult(*room, result);
 }
 
 void applyResultLater(const Clip& puzzle, const PuzzleResult& result, int ms) {
-  RoomApi* room = runningRoom(puzzle);
+  RoomApi* room = roomOf(puzzle);
   if (!room) return;
   // The delay belongs to the room clip, so room stays valid for as long as it can run.
   room->roomClip().delay(ms, [room, result] { applyResult(*room, result); });

@@ -106,8 +106,10 @@ class RoomPlay {
       // prevlevel brings the pages to the right into view, nextlevel those to the left.
       if (!ok(middle > kStageWidth ? "tap root.prevlevel" : "tap root.nextlevel") || !ok("wait 1000")) return false;
     }
-    return ok("tap " + tile) && ok("wait 20") && ok("expect room.class level" + std::to_string(room_)) &&
-           ok("expect room.label bg1");
+    if (!ok("tap " + tile) || !ok("wait 20") || !ok("expect room.class level" + std::to_string(room_))) return false;
+    // Room 1 runs on its own engine: its frame 1 plays on to its main view "s1" a moment later.
+    if (room_ == 1) return ok("wait 40") && ok("expect room.label s1");
+    return ok("expect room.label bg1");
   }
 
   // The running room (null on any other screen) and, for rooms on RoomEngine, the engine.

@@ -8,6 +8,7 @@
 
 #include "engine/FirstRoomEngine.h"
 #include "platform/ClassRegistry.h"
+#include "platform/Cues.h"
 #include "platform/NumberedNames.h"
 #include "platform/Widgets.h"
 #include "props/PropClip.h"
@@ -202,13 +203,20 @@ class LetterGrid : public PropClip {
   }
   void correctfun1(PointerEvent& e) {
     RoomApi* r = room();
-    if (!r || !r->flags().get("moih") || r->flags().get("mirror")) return;
-    int n = numberAfter(e.currentTarget->name, kCell);
-    if (std::find(kGridTargets.begin(), kGridTargets.end(), n) == kGridTargets.end()) return;
+    if (!r || r->flags().get("mirror")) return;
+    Clip& cell = *e.currentTarget;
+    int n = numberAfter(cell.name, kCell);
+    // Before the note, and on a letter that is not in its word, the tile shakes its head.
+    if (!r->flags().get("moih") || std::find(kGridTargets.begin(), kGridTargets.end(), n) == kGridTargets.end()) {
+      runtime().cues().refuse(cell);
+      return;
+    }
     ++count;
-    e.currentTarget->gotoAndStop(2);
+    cell.gotoAndStop(2);
+    runtime().cues().play(Sfx::Tap);
     if (count == 7) {
       r->removeItem(2);
+      runtime().cues().solved(*this, 300);
       gotoAndStop(2);
     }
   }
@@ -260,12 +268,19 @@ class PhoneKeypad : public PropClip {
   }
   void digit(PointerEvent& e) {
     auto* r = dynamic_cast<FirstRoomEngine*>(room());
-    if (!r || r->cnlt >= 4) return;
+    if (!r) return;
+    // Four digits is all the window holds: a fifth key wants the clear key first.
+    if (r->cnlt >= 4) {
+      runtime().cues().refuse(*e.currentTarget);
+      return;
+    }
     ++r->cnlt;
+    runtime().cues().play(Sfx::Tap);
     auto& text = child<TextField>("swp_txt");
     text.setText(text.text + std::to_string(numberAfter(e.currentTarget->name, kKey)));
     if (r->flags().get("nu") && text.text == kPhoneCode) {
       r->flags().set("c9");
+      runtime().cues().play(Sfx::Solved);
       gotoAndStop(2);
     }
   }
@@ -273,6 +288,7 @@ class PhoneKeypad : public PropClip {
     auto* r = dynamic_cast<FirstRoomEngine*>(room());
     if (r) r->cnlt = 0;
     child<TextField>("swp_txt").setText("");
+    runtime().cues().play(Sfx::Tap);
   }
 };
 
@@ -300,7 +316,6 @@ DialLockSpec bagDials() {
   s.armGates = {"sh"};
   s.resultDelay = 400;
   s.ad = false;
-  s.deadAlpha = 0.45;
   s.resultOnRoomClock = false;
   return s;
 }

@@ -99,6 +99,10 @@ std::vector<Scene> scenes() {
        {{"use2", {frame("photoframe2", 2)}},
         {"ph13", {frame("redbut2", 2)}},
         {"n3", {hide("object3")}},
+        // what stands right of the door in the main view: small frame 1, its button, the box
+        {"use1", {frame("photoframe1", 2)}},
+        {"ph12", {frame("redbut1", 2)}},
+        {"n4", {hide("object4")}},
         {"use7", {frame("catpuz", 2)}},
         {"openanimals", {frame("catpuz", 3)}},
         {"opendoor", {hide("hita1"), frame("escapeway", 2)}}}},

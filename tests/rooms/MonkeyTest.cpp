@@ -1,0 +1,46 @@
+// Every room that exists, played by a monkey for a short while under the sanitizers. The long
+// run (`make monkey`) is the same with many more events and prints events a second.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <iostream>
+
+#include "tests/rooms/Monkey.h"
+
+namespace tw::test {
+namespace {
+
+bool roomExists(int n) {
+  RoomPlay probe(n);
+  return probe.start() && probe.h.host.library().findByClass("level" + std::to_string(n)) != nullptr;
+}
+
+void monkeyInEveryRoom(int seeds, long events, bool report) {
+  for (int n = 1; n <= 5; ++n) {
+    if (!roomExists(n)) continue;
+    long total = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (int seed = 1; seed <= seeds; ++seed) {
+      SCOPED_TRACE("room " + std::to_string(n) + ", seed " + std::to_string(seed));
+      RoomPlay r(n, static_cast<std::uint64_t>(seed));
+      if (n == 5) r.h.host.save().open("Ostrel").setReal("selectCnt", 5);
+      ASSERT_TRUE(r.start()) << r.h.err.str();
+      ASSERT_TRUE(r.enter());
+      Monkey monkey(r, static_cast<std::uint64_t>(seed) * 7919 + static_cast<std::uint64_t>(n));
+      const MonkeyResult result = monkey.run(events);
+      total += result.events;
+      EXPECT_EQ(result.failure, "");
+    }
+    if (report) {
+      const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      std::cout << "room " << n << ": " << total << " events, " << static_cast<long>(total / s) << " events a second\n";
+    }
+  }
+}
+
+TEST(Monkey, NoRandomFingerBreaksARoom) { monkeyInEveryRoom(3, 300, false); }
+
+TEST(Monkey, DISABLED_LongRun) { monkeyInEveryRoom(20, 5000, true); }
+
+}  // namespace
+}  // namespace tw::test
