@@ -139,18 +139,17 @@ void Strip::layout() {
   }
 }
 
+bool Strip::morePagesAfter(int page) const { return page >= 0 && page < kForwardPages && free[firstSlotOf(page + 1)] == 1; }
+
 void Strip::checkout() {
-  inVar1 = free[6] == 1;
-  inVar2 = free[11] == 1;
-  inVar3 = free[16] == 1;
+  bool* flags[kForwardPages] = {&inVar1, &inVar2, &inVar3};
+  for (int p = 0; p < kForwardPages; ++p) *flags[p] = morePagesAfter(p);
 }
 
 bool Strip::forwardEnabled() const {
-  // More items than the pages up to this one show: slot 5(p + 1) + 1 holds one.
-  if (scount1 == 0) return inVar1;
-  if (scount1 == 1) return inVar2;
-  if (scount1 == 2) return inVar3;
-  return false;
+  // What checkout last saw of the page after this one.
+  const bool flags[kForwardPages] = {inVar1, inVar2, inVar3};
+  return scount1 >= 0 && scount1 < kForwardPages && flags[scount1];
 }
 
 void Strip::movenext_inv() {
@@ -179,7 +178,8 @@ void Strip::setControl(const char* control, const char* cover, bool enabled, dou
 void Strip::refreshControls(bool afterForwardStep) {
   checkout();
   bool fwd = forwardEnabled();
-  double dim = afterForwardStep && (scount1 == 2 || scount1 == 3) ? kDisabledAfterStep : kDisabled;
+  const bool paleLanding = afterForwardStep && scount1 >= kFirstPaleLanding && scount1 <= kForwardPages;
+  const double dim = paleLanding ? kDisabledAfterStep : kDisabled;
   setControl("next_inv", "next_hit", fwd, dim);
   setControl("prev_inv", "prev_hit", scount1 > 0, kDisabled);
 }
@@ -212,7 +212,7 @@ std::string Strip::invariantProblem() const {
   }
   for (int n = 1; n <= items_; ++n)
     if (refid[n] != 0 && !holds(n)) return "item " + std::to_string(n) + " names slot " + std::to_string(refid[n]) + " that does not hold it";
-  bool fwd = scount1 <= 2 && free[kPerPage * (scount1 + 1) + 1] == 1;
+  const bool fwd = morePagesAfter(scount1);
   const Clip* nextHit = room_.findChild("next_hit");
   const Clip* prevHit = room_.findChild("prev_hit");
   if (nextHit && nextHit->visible == fwd) return "page-forward control is " + std::string(fwd ? "covered" : "open") + " on page " + std::to_string(scount1);

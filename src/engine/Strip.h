@@ -17,7 +17,15 @@ class Strip {
  public:
   static constexpr int kSlots = 30;
   static constexpr int kPerPage = 5;
+  // Page p shows slots 5p + 1 ... 5p + 5. The control steps forward from page p only while p is
+  // below kForwardPages and page p + 1 has an item in its first slot (inVar<p + 1> remembers
+  // slot 5(p + 1) + 1: slots 6, 11, 16), so pages 0 to kForwardPages can be reached;
+  // movenext_inv's own bound, kLastPage, is never the one that stops it.
+  static constexpr int kForwardPages = 3;
   static constexpr int kLastPage = 4;
+  // A forward step that lands on page kFirstPaleLanding or later with nothing beyond leaves the
+  // page-forward control at kDisabledAfterStep rather than kDisabled.
+  static constexpr int kFirstPaleLanding = 2;
   // Where the slots of pages already passed wait, outside the window.
   static constexpr double kParkX = 0.45, kParkY = -428.6;
   // The page controls' opacities: enabled, disabled, and disabled after a step forward that
@@ -38,7 +46,7 @@ class Strip {
   std::array<int, kSlots + 1> objId{};  // the item in the slot, 0 when empty
   std::vector<int> id, refid;           // per item: its number, the slot that holds it (0: none)
   int scount1 = 0;                      // the page on view
-  bool inVar1 = false, inVar2 = false, inVar3 = false;  // slots 6, 11, 16 occupied
+  bool inVar1 = false, inVar2 = false, inVar3 = false;  // pages 1, 2, 3 begin with an item
 
   int items() const { return items_; }
   Clip& icon(int item);
@@ -77,6 +85,10 @@ class Strip {
   void layout();
   void moveIcon(int item, int k);
   void refreshControls(bool afterForwardStep);
+  // The first slot of a page, and whether the strip goes on past page p: the one page rule that
+  // checkout, the control and the invariant check all read.
+  static int firstSlotOf(int page) { return kPerPage * page + 1; }
+  bool morePagesAfter(int page) const;
   bool forwardEnabled() const;
   void setControl(const char* control, const char* cover, bool enabled, double disabledAlpha);
 

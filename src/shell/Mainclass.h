@@ -14,8 +14,8 @@
 #include "platform/Clock.h"
 #include "shell/Progress.h"
 #include "shell/RootApi.h"
-#include "strings/StringTable.h"
 #include "strings/Localiser.h"
+#include "strings/StringTable.h"
 
 namespace tw {
 
@@ -132,8 +132,8 @@ class Mainclass : public Clip, public RootApi, public Localiser {
   std::array<std::string, 34> byteAarray;
   std::array<std::optional<StringTable>, 34> tables_;  // the same tables, parsed and indexed once
   std::array<std::string, 34> larr, larr1;
-  // Puts a looked-up text into a text field as it is: the size, flag and case word change nothing.
-  void locText(Clip& field, const std::string& text, int size = 20, bool flag = false, const std::string& caseWord = "caseUp");
+  // Puts a looked-up text into a text field as it stands (the text is never case-changed).
+  void locText(Clip& field, const std::string& text);
   void click_fun(PointerEvent& e);
   void loadcook();
   void showLangbox(PointerEvent&);

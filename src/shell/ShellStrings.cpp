@@ -1,6 +1,5 @@
 // The root's side of the interface texts: the 33 string tables, the lookup that fills the root's own
 // texts and answers the labels, the title screen's keys and its language picker.
-#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,15 +20,10 @@ constexpr std::string_view kRowPrefix = "lb";
 // The text field at the end of a path of instance names, or null when the current screen does not
 // hold the path (the play button and the title live on the title screen only). A child that is
 // there but is no text field is a layout fault.
-TextField* fieldAt(Clip& from, std::initializer_list<const char*> path) {
-  Clip* at = &from;
-  const char* last = nullptr;
-  for (const char* name : path) {
-    if (last && !(at = at->findChild(last))) return nullptr;
-    last = name;
-  }
-  if (!at->findChild(last)) return nullptr;
-  return &at->child<TextField>(last);
+TextField* fieldAt(Clip& from, std::string_view path) {
+  Clip* at = from.findAt(path);
+  if (!at) return nullptr;
+  return &at->parent()->child<TextField>(at->name);
 }
 
 }  // namespace
@@ -68,7 +62,7 @@ void Mainclass::referstring() {
   getstring7.reset();
 }
 
-void Mainclass::locText(Clip& field, const std::string& text, int, bool, const std::string&) {
+void Mainclass::locText(Clip& field, const std::string& text) {
   if (auto* t = dynamic_cast<TextField*>(&field)) t->setText(text);
 }
 
@@ -82,15 +76,15 @@ void Mainclass::getLanguage() {
   runtime().setTextLanguage(code == "JP" ? "ja" : code == "KO" ? "ko" : code == "CH" ? "zh" : "und");
   // Read and indexed once at start-up: a lookup runs for every label on every screen.
   const StringTable& table = *tables_[static_cast<std::size_t>(strloc)];
-  const auto put = [&](const std::optional<std::string>& key, std::initializer_list<const char*> path) {
+  const auto put = [&](const std::optional<std::string>& key, std::string_view path) {
     if (!key) return;
-    if (TextField* field = fieldAt(*this, path)) locText(*field, table.lookup(*key), 20, false, "caseUp");
+    if (TextField* field = fieldAt(*this, path)) locText(*field, table.lookup(*key));
   };
-  put(getstring1, {"play_btn", "txt"});
-  put(getstring3, {"gamesClose_mc", "aru", "txt"});
-  put(getstring4, {"gamesClose_mc", "yes_btn", "txt"});
-  put(getstring5, {"gamesClose_mc", "no_btn", "txt"});
-  put(getstring7, {"title1", "txt"});
+  put(getstring1, "play_btn.txt");
+  put(getstring3, "gamesClose_mc.aru.txt");
+  put(getstring4, "gamesClose_mc.yes_btn.txt");
+  put(getstring5, "gamesClose_mc.no_btn.txt");
+  put(getstring7, "title1.txt");
   if (commanString1) commanString2 = table.lookup(*commanString1);
 }
 

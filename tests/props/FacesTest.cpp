@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "platform/RandomSource.h"
-#include "puzzles/randomNumber.h"
 #include "tests/props/PropTest.h"
 
 namespace tw::test {
@@ -20,25 +19,18 @@ void expectFaces(Clip& tiles, const std::vector<int>& faces, const std::string& 
 }
 
 TEST_F(PropTest, RandomFacesAreDrawnAnewEachTimeTheirFrameIsShown) {
-  std::vector<std::vector<int>> seen;
-  // The draw the prop must show: the same shuffle from a copy of the seeded source.
-  auto expected = [this] {
-    RandomSource copy = s.rt().platform().random;
-    return randomNumber::generateRandom(1, 9, copy);
-  };
-  seen.push_back(expected());
+  // What the stage's seed 7 deals on four showings: the first 36 numbers of mt19937_64 seeded with
+  // 7, cut to 53 bits, through the shuffle's rounding rule (worked out apart from the game's code).
+  const std::vector<std::vector<int>> known = {
+      {7, 9, 2, 6, 3, 1, 8, 5, 4}, {7, 6, 5, 3, 2, 8, 4, 9, 1}, {8, 3, 6, 2, 1, 4, 5, 7, 9}, {4, 7, 6, 5, 1, 3, 8, 2, 9}};
   enter("s7");
   Clip& tiles = prop("tiles");
-  expectFaces(tiles, seen.back(), "on entry");
-  for (int showing = 2; showing <= 4; ++showing) {
+  expectFaces(tiles, known[0], "on entry");
+  for (std::size_t showing = 1; showing < known.size(); ++showing) {
     for (int k = 1; k <= 9; ++k) tiles.child("s" + std::to_string(k)).buttonMode = true;
-    seen.push_back(expected());
     tiles.gotoAndStop(1);
-    expectFaces(tiles, seen.back(), "on showing " + std::to_string(showing));
+    expectFaces(tiles, known[showing], "on showing " + std::to_string(showing + 1));
   }
-  bool allAlike = true;
-  for (const auto& d : seen) allAlike = allAlike && d == seen[0];
-  EXPECT_FALSE(allAlike);
 }
 
 TEST_F(PropTest, FixedFacesDrawNothing) {

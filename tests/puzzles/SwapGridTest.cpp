@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/RandomSource.h"
-#include "puzzles/randomNumber.h"
 #include "tests/puzzles/PuzzleStage.h"
 
 namespace tw::test::puzzle {
@@ -28,15 +26,16 @@ void putInOrder(PuzzleStage& s) {
 }
 
 TEST(SwapGridTest, TheGameShuffleDealsTheTilesAMomentAfterTheGridAppears) {
+  // What seed 11 deals on the first two visits: the first 18 numbers of mt19937_64 seeded with 11,
+  // cut to 53 bits, through the shuffle's rounding rule (worked out apart from the game's code).
+  const std::vector<std::vector<int>> known = {{2, 7, 4, 6, 1, 5, 9, 8, 3}, {8, 3, 2, 7, 5, 4, 6, 1, 9}};
   PuzzleStage s(11);
-  RandomSource same(11);
-  for (int visit = 0; visit < 2; ++visit) {
+  for (const auto& deal : known) {
     s.visit("b1");
     EXPECT_TRUE(s.puzzle<SwapGrid>().genarr.empty());
     EXPECT_FALSE(s.part("s1").buttonMode);
     s.wait(0);
     // Each visit deals afresh, from the runtime's seeded source.
-    const auto deal = randomNumber::generateRandom(1, 9, same);
     EXPECT_EQ(s.puzzle<SwapGrid>().genarr, deal);
     EXPECT_EQ(faces(s, 9), deal);
     EXPECT_TRUE(s.part("s9").buttonMode);

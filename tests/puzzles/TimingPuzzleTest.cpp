@@ -63,7 +63,9 @@ TEST(TimingPuzzleTest, TheFiveWindowsOnTheRunningAnimationSolveIt) {
   PuzzleStage s;
   s.visit("dog");
   s.wait(300);
-  for (const auto& w : room2TimingPuzzle().windows) {
+  // The dog's stages as the design gives them: a1's frames and the mark each one lights.
+  const TimingWindow windows[] = {{14, 33, 1}, {122, 138, 5}, {96, 110, 4}, {41, 58, 2}, {69, 83, 3}};
+  for (const auto& w : windows) {
     runTo(s, w.from);
     EXPECT_FALSE(s.puzzle<puzzlemovedog>().solved);
     s.tap("button");

@@ -82,7 +82,8 @@ TEST(Music, AStartWhilePlayingReplacesTheCopyFromItsBeginning) {
   SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
   std::ostringstream log;
   SdlSound sound(log, TARNWICK_SOURCE_DIR);
-  if (!sound.hasDevice()) GTEST_SKIP() << "no audio, even the dummy driver: " << log.str();
+  // The dummy driver is part of every SDL build: without it this is a broken build, not a skip.
+  ASSERT_TRUE(sound.hasDevice()) << "no audio, even the dummy driver: " << log.str();
   const std::string theme = "assets/music/theme.ogg";
 
   sound.playMusic(theme);

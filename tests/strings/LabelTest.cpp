@@ -51,10 +51,17 @@ TEST(Lookup, TheRootAnswersFromTheChosenTable) {
   EXPECT_EQ(textOf(*h, "root.play_btn.txt"), shipped(kGerman, "IDS_TR_PLAY="));
   EXPECT_EQ(textOf(*h, "root.title1.txt"), shipped(kGerman, "IDS_TR_Title="));
   EXPECT_EQ(textOf(*h, "root.gamesClose_mc.no_btn.txt"), shipped(kGerman, "IDS_TR_NO="));
-  // Off the title screen the play button is not there to be written: its key is passed over.
+  // Off the title screen the play button is not there to be written: its key is passed over, and
+  // the lookup still rewrites the exit panel and answers the label that asks.
   play(*h, "tap root.play_btn");
   root.getstring1 = "IDS_TR_PLAY=";
-  EXPECT_NO_THROW(root.getLanguage());
+  root.strloc = kEnglish;
+  root.commanString1 = "IDS_TR_YES=";
+  root.getLanguage();
+  EXPECT_EQ(root.getstring1, "IDS_TR_PLAY=");
+  EXPECT_EQ(root.commanString2, "yes");
+  EXPECT_EQ(textOf(*h, "root.gamesClose_mc.no_btn.txt"), "no");
+  EXPECT_EQ(textOf(*h, "root.gamesClose_mc.aru.txt"), shipped(kEnglish, "IDS_TR_ARE_YOU_SURE="));
 }
 
 // Every text field on the stage either belongs to a label or to the root's own texts and shows the

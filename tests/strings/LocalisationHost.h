@@ -18,13 +18,20 @@ namespace tw::test {
 
 inline Mainclass& mainRoot(DriverHost& h) { return dynamic_cast<Mainclass&>(*h.host.runtime().root()); }
 
-// The text a shipped table gives for a key, found by the table's own lookup.
+// The text a shipped table file gives for a key, read here from the file itself and not through
+// the game's lookup: the first line that begins with the key, after the key, up to any "|". A
+// key no line begins with reads as empty (every shipped table ends with a line feed).
 inline std::string shipped(int language, const std::string& key) {
   const std::string code(languages()[static_cast<std::size_t>(language)].code);
-  std::string error;
-  auto table = StringTable::load(sourcePath("src/strings/tables/" + code + ".txt"), &error);
-  EXPECT_TRUE(table) << error;
-  return table ? table->lookup(key) : std::string();
+  std::ifstream in(sourcePath("src/strings/tables/" + code + ".txt"), std::ios::binary);
+  EXPECT_TRUE(in) << code;
+  std::string line;
+  for (bool first = true; std::getline(in, line); first = false) {
+    if (first && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+    const std::string head = line.substr(0, line.find('|'));
+    if (head.rfind(key, 0) == 0) return head.substr(key.size());
+  }
+  return {};
 }
 
 inline std::string textOf(DriverHost& h, const std::string& path) {

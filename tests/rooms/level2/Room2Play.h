@@ -5,6 +5,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +25,33 @@ inline std::filesystem::path room2TestDir() { return test::roomTestDir(2); }
 
 // The script words: solve grid PATH | solve dials PATH F1 F2 F3 F4 | solve pairs PATH |
 // solve timing PATH.
+// The timing puzzle's windows as the room's DESIGN.md states them for the player: the marks in
+// the order the stages ask for them ("in the order circle, star, ..."), and each mark's arc in
+// frames of a1 ("mustard circle `c1` (frames 14–33 of `a1`", "brick triangle `c2` (41–58").
+struct DesignWindow {
+  int from, to, mark;
+};
+inline std::vector<DesignWindow> timingWindowsOfTheDesign() {
+  std::ifstream in(std::filesystem::path(TARNWICK_SOURCE_DIR) / "src/rooms/level2/DESIGN.md");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind("| `puzzlemovedog` timing", 0) == 0) break;
+  std::map<std::string, DesignWindow> byShape;
+  const std::regex arc(R"((\w+) `c(\d)` \((?:frames )?(\d+)\D+(\d+))");
+  for (std::sregex_iterator it(line.begin(), line.end(), arc), end; it != end; ++it)
+    byShape[(*it)[1]] = {std::stoi((*it)[3]), std::stoi((*it)[4]), std::stoi((*it)[2])};
+  std::smatch order;
+  std::vector<DesignWindow> out;
+  if (!std::regex_search(line, order, std::regex(R"(in the order ([a-z, ]+) \|)"))) return out;
+  std::istringstream shapes(order[1].str());
+  for (std::string shape; std::getline(shapes, shape, ',');) {
+    shape.erase(0, shape.find_first_not_of(' '));
+    auto it = byShape.find(shape);
+    if (it != byShape.end()) out.push_back(it->second);
+  }
+  return out;
+}
+
 class Room2 : public test::RoomPlay {
  public:
   explicit Room2(std::uint64_t seed = 1) : RoomPlay(2, seed) {
@@ -94,11 +125,28 @@ class Room2 : public test::RoomPlay {
     }
     return true;  // solved, the puzzle has shown its scene's back view and is gone
   }
-  int phaseOf(const std::string& tile) { return (frameOf(tile + ".s") - 1) / room2ColourPairs().phaseFrames + 1; }
+  // The colour a tile shows now, as its picture says: the colour tile's phase clip draws one
+  // picture a colour, 1 to 4 in the order they cycle, each on its own span of frames.
+  int phaseOf(const std::string& tile) {
+    const Symbol* phases = h.host.library().find("l2_colourphase");
+    if (!phases) {
+      ADD_FAILURE() << "no colour phase symbol in the library";
+      return 0;
+    }
+    const int frame = frameOf(tile + ".s");
+    for (std::size_t i = 0; i < phases->art.size(); ++i)
+      if (phases->art[i].span.covers(frame)) return static_cast<int>(i) + 1;
+    return 0;
+  }
 
   // The timing puzzle: each stage's press lands inside that stage's window of the running animal.
   bool solveTiming(const std::string& path) {
-    for (const auto& w : room2TimingPuzzle().windows) {
+    const std::vector<DesignWindow> windows = timingWindowsOfTheDesign();
+    if (windows.size() != 5) {
+      ADD_FAILURE() << "DESIGN.md gives " << windows.size() << " timing windows, not five";
+      return false;
+    }
+    for (const auto& w : windows) {
       for (int waited = 0;; waited += 33) {
         int f = frameOf(path + ".a1");
         if (f > w.from && f < w.to) break;
