@@ -49,6 +49,13 @@ struct Line {
   std::vector<Act> acts;
 };
 
+// A room's restore lines are written in groups (one per prop) and joined in the order they apply.
+using Lines = std::vector<Line>;
+inline Lines operator+(Lines a, const Lines& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 // A scene and what its entry script arms and restores. The main view is the scene "bg1".
 struct Scene {
   std::string label;

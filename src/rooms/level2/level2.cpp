@@ -6,13 +6,6 @@
 namespace tw {
 namespace {
 
-using Lines = std::vector<Line>;
-
-Lines operator+(Lines a, const Lines& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 // The picture frame of "s4" and its copy in the main view. Each red button starts one 600 ms
 // step of the frame once only (ph16, ph17); the step's own frame sets ph14 or ph15.
 Lines photoframe3Lines() {

@@ -9,13 +9,6 @@
 namespace tw {
 namespace {
 
-using Lines = std::vector<Line>;
-
-Lines operator+(Lines a, const Lines& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 // The picture frame over the tank: swung open (ph5), the crank key turned in it (use4), its
 // lever pulled (ph6).
 Lines pictureLines() {

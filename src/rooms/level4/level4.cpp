@@ -6,13 +6,6 @@
 namespace tw {
 namespace {
 
-using Lines = std::vector<Line>;
-
-Lines operator+(Lines a, const Lines& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 // The radio and its strip of buttons, wherever the radio stands.
 Lines radioLines() {
   return {

@@ -10,13 +10,6 @@
 namespace tw {
 namespace {
 
-using Lines = std::vector<Line>;
-
-Lines operator+(Lines a, const Lines& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 // The two small cabinets under the bench, wherever they are seen.
 Lines bulbcupsLines() { return {{"use1", {frame("bulbcups", 4)}}, {"n4", {frame("bulbcups", 5)}}}; }
 Lines wheelcupsLines() { return {{"use3", {frame("wheelcups", 4)}}, {"k7", {frame("wheelcups", 5)}}}; }
