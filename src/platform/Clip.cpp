@@ -174,6 +174,7 @@ std::shared_ptr<Clip> Clip::makeChild(std::size_t defIndex) {
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(pos), c);
   c->parent_ = this;
   timelineDef_[c.get()] = defIndex;
+  drawChanged();
   return c;
 }
 
@@ -209,6 +210,7 @@ void Clip::showFrame(int frame) {
     for (auto& c : leaving) removeChild(*c);
     for (std::size_t i = 0; i < symbol_->children.size(); ++i)
       if (!symbol_->children[i].span.covers(frame)) defPlaced_[i] = false;
+    if (frame_ != frame) drawChanged();  // another frame's art
     frame_ = frame;
     // Then the new ones enter, each on its frame 1, depth first.
     for (std::size_t i = 0; i < symbol_->children.size() && alive(); ++i) {
@@ -319,10 +321,12 @@ void Clip::addChildAt(const std::shared_ptr<Clip>& c, std::size_t index) {
     auto it = std::find(old->children_.begin(), old->children_.end(), c);
     if (it != old->children_.end()) old->children_.erase(it);
     old->timelineDef_.erase(c.get());
+    old->drawChanged();
   }
   index = std::min(index, children_.size());
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), c);
   c->parent_ = this;
+  drawChanged();
   if (runtime_) runtime_->wakeTicks();  // a playing clip that joins the stage plays on
 }
 
@@ -333,6 +337,7 @@ void Clip::removeChild(Clip& c) {
   children_.erase(it);
   timelineDef_.erase(&c);
   keep->parent_ = nullptr;
+  drawChanged();
   keep->dispose();
   // Released after the event that removed it, so code still running on it stays safe.
   runtime_->retire(std::move(keep));
@@ -348,6 +353,15 @@ void Clip::dispose() {
   playing_ = false;
   for (auto& l : listeners_) l.clear();
   for (auto& c : children_) c->dispose();
+}
+
+void Clip::drawChanged(bool ownVisibility) const {
+  if (!runtime_) return;
+  if (!ownVisibility && !visible) return;
+  const Clip* p = this;
+  for (; p->parent_; p = p->parent_)
+    if (!p->parent_->visible) return;
+  if (p == runtime_->stage_.get()) runtime_->drawChanges_++;
 }
 
 bool Clip::contains(const Clip& c) const {

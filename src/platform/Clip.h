@@ -14,6 +14,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/Drawn.h"
 #include "platform/Events.h"
 #include "platform/Geometry.h"
 #include "platform/Signal.h"
@@ -28,6 +29,7 @@ struct Glow {
   double blur = 10;
   double strength = 2;
   double alpha = 1;  // "opacity 7" in the editor means full: 1 here
+  bool operator==(const Glow&) const = default;
 };
 
 class Clip : public std::enable_shared_from_this<Clip> {
@@ -37,20 +39,24 @@ class Clip : public std::enable_shared_from_this<Clip> {
   Clip(const Clip&) = delete;
   Clip& operator=(const Clip&) = delete;
 
-  // Display properties, read and written directly as the game's code always has.
+  // Display properties, read and written directly as the game's code always has. Every one the
+  // renderer reads is Drawn: a real change to it makes the loop draw again (Drawn.h).
   std::string name;
-  double x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0, alpha = 1;
-  bool visible = true;
+  Drawn<double> x{*this, 0}, y{*this, 0}, scaleX{*this, 1}, scaleY{*this, 1}, rotation{*this, 0}, alpha{*this, 1};
+  Drawn<bool> visible{*this, true};
   bool buttonMode = false;
   bool mouseEnabled = true;
   bool mouseChildren = true;
-  std::optional<Glow> glow;
+  Drawn<std::optional<Glow>> glow{*this};
   // Drawing only: where the picture is drawn, offset from its place (a shake), and a dimmed look
   // (a control that will work later). Hit tests, bounds, prints and the game's state ignore both,
   // so a cue can never move or change anything the game reads. Every backend draws them.
-  Point drawOffset{};
-  bool dimmed = false;
-  void setScale(double s) { scaleX = scaleY = s; }
+  Drawn<Point> drawOffset{*this};
+  Drawn<bool> dimmed{*this, false};
+  void setScale(double s) {
+    scaleX = s;
+    scaleY = s;
+  }
   void setGlow(const Glow& g) { glow = g; }
   void clearGlow() { glow.reset(); }
 
@@ -151,6 +157,11 @@ class Clip : public std::enable_shared_from_this<Clip> {
   // does what a constructor of the editor's classes did.
   virtual void init() {}
 
+  // Something the renderer reads of this clip has changed: the runtime counts it when the clip
+  // shows (it and its parents visible, on the stage), since a hidden clip's change draws nothing
+  // new; the change that shows or hides the clip itself counts when its parents show.
+  void drawChanged(bool ownVisibility = false) const;
+
  protected:
   std::int64_t now() const;
 
@@ -185,6 +196,11 @@ class Clip : public std::enable_shared_from_this<Clip> {
 #include "platform/Runtime.h"
 
 namespace tw {
+template <class T>
+void Drawn<T>::changed() {
+  owner_->drawChanged(static_cast<const void*>(this) == static_cast<const void*>(&owner_->visible));
+}
+
 template <class T>
 T& Clip::wrongClass(std::string_view n) {
   runtime().fault("clip " + name + " (frame " + std::to_string(frame_) + "): child \"" + std::string(n) +

@@ -9,10 +9,12 @@ namespace tw {
 
 struct Point {
   double x = 0, y = 0;
+  bool operator==(const Point&) const = default;
 };
 
 struct Rect {
   double x = 0, y = 0, w = 0, h = 0;
+  bool operator==(const Rect&) const = default;
   double right() const { return x + w; }
   double bottom() const { return y + h; }
   bool contains(Point p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }

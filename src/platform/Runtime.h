@@ -78,7 +78,11 @@ class Runtime {
   Platform& platform() { return platform_; }
   // The language the interface shows, as a BCP 47 code ("ja"): text drawing picks the faces of
   // characters several languages share (Han) by it.
-  void setTextLanguage(std::string code) { textLanguage_ = std::move(code); }
+  void setTextLanguage(std::string code) {
+    if (code == textLanguage_) return;
+    textLanguage_ = std::move(code);
+    ++drawChanges_;
+  }
   const std::string& textLanguage() const { return textLanguage_; }
   // The game's data beside the library: fonts, music, string tables ("assets/music/theme.ogg").
   void setDataDir(std::filesystem::path dir) { dataDir_ = std::move(dir); }
@@ -135,7 +139,10 @@ class Runtime {
   void afterEvent();
   void addCheck(std::function<void()> check) { checks_.push_back(std::move(check)); }
   void retire(std::shared_ptr<Clip> c) { graveyard_.push_back(std::move(c)); }
-  std::uint64_t displayHash() const;
+  // Counts every change to what the stage shows (a drawn property of a shown clip, a frame, a
+  // child added or removed, the text language): the loop draws when it has moved since it last
+  // drew (platform/Redraws.h), and a still scene never moves it.
+  std::uint64_t drawChanges() const { return drawChanges_; }
 
   // What the script driver can reach by name, registered by the game: "room" as a path start,
   // "flags" and "strip" as prints. The runtime itself gives them no meaning.
@@ -174,6 +181,7 @@ class Runtime {
   std::map<std::string, std::function<nlohmann::json()>> inspectors_;
   FaultMode faultMode_ = FaultMode::Throw;
   std::int64_t ticks_ = 0;
+  std::uint64_t drawChanges_ = 0;
   bool maybePlaying_ = true;
   std::filesystem::path dataDir_ = ".";
   std::string textLanguage_ = "en";

@@ -31,6 +31,7 @@ struct TextStyle {
   Align align = Align::Left;
   bool bold = false;
   bool wrap = false;
+  bool operator==(const TextStyle&) const = default;
 };
 
 struct TextDef {

@@ -9,11 +9,11 @@ namespace tw {
 
 class TextField : public Clip {
  public:
-  std::string text;
-  TextStyle format;
-  Rect box;  // in the field's own coordinates
+  Drawn<std::string> text{*this};
+  Drawn<TextStyle> format{*this};
+  Drawn<Rect> box{*this};  // in the field's own coordinates
 
-  void setText(std::string t) { text = std::move(t); }
+  void setText(const std::string& t) { text = t; }
   void setTextFormat(const TextStyle& f) { format = f; }
   std::string displayText() const override { return text; }
   std::string className() const override { return "TextField"; }
@@ -23,10 +23,10 @@ class TextField : public Clip {
 
 class CheckBox : public Clip {
  public:
-  std::string label;
-  bool selected = false;
-  TextStyle format;
-  Rect box;  // the square and its label, in its own coordinates
+  Drawn<std::string> label{*this};
+  Drawn<bool> selected{*this, false};
+  Drawn<TextStyle> format{*this};
+  Drawn<Rect> box{*this};  // the square and its label, in its own coordinates
 
   void setTextFormat(const TextStyle& f) { format = f; }
   std::string displayText() const override { return label; }
@@ -36,7 +36,7 @@ class CheckBox : public Clip {
   void init() override;
 
  private:
-  void toggle(PointerEvent&) { selected = !selected; }
+  void toggle(PointerEvent&) { selected = !selected.get(); }
 };
 
 }  // namespace tw

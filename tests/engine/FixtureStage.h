@@ -71,7 +71,7 @@ class FixtureStage {
     for (int k = 1; k <= Strip::kSlots && room().strip.free[k]; ++k) held.push_back(room().strip.objId[k]);
     return held;
   }
-  bool lit(const std::string& path) { return at(path).glow.has_value(); }
+  bool lit(const std::string& path) { return at(path).glow.get().has_value(); }
 
   test::TestStage s;
 };

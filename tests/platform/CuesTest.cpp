@@ -26,7 +26,7 @@ TEST_F(CuesTest, AShakeMovesOnlyThePictureAndEndsWhereItStarted) {
   s.rt().cues().refuse(icon);
   bool moved = false;
   for (int t = 0; t < Cues::kShakeMs; t += 33) {
-    moved = moved || icon.drawOffset.x != 0;
+    moved = moved || icon.drawOffset->x != 0;
     // Hit tests, bounds and the clip's own place never see the shake.
     EXPECT_EQ(icon.x, 56);
     EXPECT_EQ(icon.stageBounds().x, bounds.x);
@@ -35,7 +35,7 @@ TEST_F(CuesTest, AShakeMovesOnlyThePictureAndEndsWhereItStarted) {
   }
   EXPECT_TRUE(moved);
   s.rt().advance(40);
-  EXPECT_EQ(icon.drawOffset.x, 0);
+  EXPECT_EQ(icon.drawOffset->x, 0);
   EXPECT_FALSE(s.rt().cues().shaking(icon));
   ASSERT_EQ(s.sound.effects().size(), 1u);
   EXPECT_NE(s.sound.effects()[0].find("assets/sounds/refused.ogg"), std::string::npos);
@@ -48,10 +48,10 @@ TEST_F(CuesTest, ASolvedGlowLastsItsDelayAndGivesBackTheGlowsBefore) {
   s.rt().cues().solved(grid, 300);
   EXPECT_TRUE(grid.glow && grid.child("s1").glow);
   s.rt().advance(299);
-  EXPECT_TRUE(grid.child("s1").glow.has_value());
+  EXPECT_TRUE(grid.child("s1").glow.get().has_value());
   s.rt().advance(1);
   EXPECT_FALSE(grid.glow || grid.child("s1").glow);
-  ASSERT_TRUE(grid.child("s2").glow.has_value());
+  ASSERT_TRUE(grid.child("s2").glow.get().has_value());
   EXPECT_EQ(grid.child("s2").glow->color, held.color);
 }
 

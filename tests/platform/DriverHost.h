@@ -42,7 +42,14 @@ class DriverHost {
     host.start();
     return true;
   }
-  std::string run(const std::string& command) { return driver.command(command); }
+  std::string run(const std::string& command) {
+    if (beforeCommand) beforeCommand(command);
+    std::string answer = driver.command(command);
+    if (afterCommand) afterCommand(command);
+    return answer;
+  }
+  // Watchers of every command run() plays (the picture tests look at the stage around them).
+  std::function<void(const std::string& command)> beforeCommand, afterCommand;
   // Runs a script file; 0 when every command answered without an error.
   int runFile(const std::filesystem::path& script) {
     std::ifstream in(script);

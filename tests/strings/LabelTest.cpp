@@ -135,7 +135,7 @@ TEST(Labels, TheSoundToggleAsksOnEachFrameAndOnlyTheRunningVariantKeepsPlaying) 
   auto sound = make("FixtureSoundLabel");
   auto running = make("FixtureRunningLabel");
   auto stopped = make("FixtureStoppedLabel");
-  const auto text = [](Clip& c) { return c.child<TextField>("txt").text; };
+  const auto text = [](Clip& c) { return c.child<TextField>("txt").text.get(); };
   EXPECT_EQ(text(*running), "IDS_TR_MENU=") << "a label asks a moment after it appears";
   play(h, "wait 0");
   EXPECT_EQ(text(*sound), shipped(kGerman, "IDS_TR_SOUND_OFF="));

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/Events.h"
+#include "platform/Redraws.h"
 #include "platform/sdl/Renderer.h"
 
 namespace tw {
@@ -35,7 +36,7 @@ class Desktop {
     std::uint64_t last = start;
     const auto limit = static_cast<std::uint64_t>(std::max(0.0, o.quitAfterSeconds) * 1000.0);
     bool drawn = false, awake = false;
-    std::uint64_t hash = 0;
+    Redraws redraw(rt_);
     long redraws = 0;
     for (;;) {
       const std::uint64_t now = SDL_GetTicks64();
@@ -49,12 +50,11 @@ class Desktop {
         SDL_DisableScreenSaver();
         awake = true;
       }
-      std::uint64_t h = rt_.displayHash();
-      if (!drawn || h != hash || damaged_ || draw_.wantsRedraw()) {
+      if (redraw.due() || damaged_ || draw_.wantsRedraw()) {
         frame();
         if (drawn) ++redraws;
         drawn = true;
-        hash = h;
+        redraw.drawn();
         damaged_ = false;
       }
       SDL_WaitEventTimeout(nullptr, static_cast<int>(waitMs(limit ? start + limit : 0)));

@@ -79,7 +79,7 @@ void Renderer::draw(const Clip& stage, double pixelsPerUnitX, double pixelsPerUn
 
 void Renderer::drawClip(const Clip& c, const Affine& m, double alpha) {
   if (!c.visible) return;
-  double a = alpha * std::clamp(c.alpha, 0.0, 1.0);
+  double a = alpha * std::clamp(c.alpha.get(), 0.0, 1.0);
   if (a <= 0) return;  // children multiply by it too: nothing below shows
   // A dimmed clip and everything in it is drawn darker, as if behind smoked glass.
   const double shadeBefore = shade_;
@@ -154,7 +154,7 @@ void Renderer::drawText(const TextField& t, const Affine& m, double alpha) {
   // them sideways, as it does the art.
   double scale = length(m.c, m.d);
   auto img = text_.layout(t.text, t.format, t.box, scale);
-  if (img) drawTexture(img->texture, img->w, img->h, img->place, m, t.format.color, alpha);
+  if (img) drawTexture(img->texture, img->w, img->h, img->place, m, t.format->color, alpha);
 }
 
 void Renderer::drawCheckBox(const CheckBox& b, const Affine& m, double alpha) {

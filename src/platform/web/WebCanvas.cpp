@@ -52,7 +52,7 @@ int WebCanvas::fileId(const std::string& path) {
 
 void WebCanvas::drawClip(const Clip& c, const Affine& m, double alpha) {
   if (!c.visible) return;
-  const double a = alpha * std::clamp(c.alpha, 0.0, 1.0);
+  const double a = alpha * std::clamp(c.alpha.get(), 0.0, 1.0);
   if (a <= 0) return;
   // A dimmed clip and everything in it is drawn darker, by the desktop's shade.
   const double shadeBefore = shade_;
@@ -96,16 +96,18 @@ void WebCanvas::drawArt(const Clip& c, const Affine& m, double alpha) {
 }
 
 void WebCanvas::drawText(const TextField& t, const Affine& m, double alpha) {
-  if (t.text.empty()) return;
+  if (t.text->empty()) return;
   const TextStyle& s = t.format;
-  tw_canvas_text(0, 0, t.text.c_str(), s.size, shaded(s.color), static_cast<int>(s.align), s.bold, s.wrap, t.box.x,
-                 t.box.y, t.box.w, t.box.h, m.a, m.b, m.c, m.d, m.tx, m.ty, alpha, t.runtime().textLanguage().c_str());
+  const Rect& box = t.box;
+  tw_canvas_text(0, 0, t.text->c_str(), s.size, shaded(s.color), static_cast<int>(s.align), s.bold, s.wrap, box.x,
+                 box.y, box.w, box.h, m.a, m.b, m.c, m.d, m.tx, m.ty, alpha, t.runtime().textLanguage().c_str());
 }
 
 void WebCanvas::drawCheckBox(const CheckBox& b, const Affine& m, double alpha) {
   const TextStyle& s = b.format;
-  tw_canvas_text(1, b.selected, b.label.c_str(), s.size, shaded(s.color), static_cast<int>(s.align), s.bold, s.wrap,
-                 b.box.x, b.box.y, b.box.w, b.box.h, m.a, m.b, m.c, m.d, m.tx, m.ty, alpha, b.runtime().textLanguage().c_str());
+  const Rect& box = b.box;
+  tw_canvas_text(1, b.selected, b.label->c_str(), s.size, shaded(s.color), static_cast<int>(s.align), s.bold, s.wrap,
+                 box.x, box.y, box.w, box.h, m.a, m.b, m.c, m.d, m.tx, m.ty, alpha, b.runtime().textLanguage().c_str());
 }
 
 }  // namespace tw

@@ -10,6 +10,7 @@
 
 #include "GameClasses.h"
 #include "platform/Host.h"
+#include "platform/Redraws.h"
 #include "platform/headless/Driver.h"
 #include "platform/web/WebApp.h"
 #include "platform/web/WebCanvas.h"
@@ -33,9 +34,8 @@ struct WebGame {
   std::string answer;
   tw::WebCanvas canvas;
   double lastMs = -1;
-  std::uint64_t hash = 0;
+  std::unique_ptr<tw::Redraws> redraws;  // made with the host's runtime
   int drawnW = 0, drawnH = 0;
-  bool drawn = false;
 };
 
 WebGame* game = nullptr;
@@ -53,12 +53,11 @@ EMSCRIPTEN_KEEPALIVE int tw_frame(double nowMs, int canvasW, int canvasH, int fo
   tw::Runtime& rt = game->host->runtime();
   if (game->lastMs >= 0) rt.advance(static_cast<std::int64_t>(std::clamp(nowMs - game->lastMs, 0.0, double(kMaxStepMs))));
   game->lastMs = nowMs;
-  const std::uint64_t h = rt.displayHash();
-  if (force || !game->drawn || h != game->hash || canvasW != game->drawnW || canvasH != game->drawnH) {
+  if (!game->redraws) game->redraws = std::make_unique<tw::Redraws>(rt);
+  if (force || game->redraws->due() || canvasW != game->drawnW || canvasH != game->drawnH) {
     if (canvasW > 0 && canvasH > 0)
       game->canvas.draw(rt.stage(), canvasW / tw::Runtime::kStageWidth, canvasH / tw::Runtime::kStageHeight);
-    game->drawn = true;
-    game->hash = h;
+    game->redraws->drawn();
     game->drawnW = canvasW;
     game->drawnH = canvasH;
   }

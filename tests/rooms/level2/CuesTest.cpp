@@ -65,9 +65,9 @@ TEST(Room2Cues, ARefusalShakesAndSoundsAndChangesNothing) {
       ASSERT_NE(shaker, nullptr) << error;
       ASSERT_TRUE(r.ok("wait 40"));  // mid-shake
       EXPECT_TRUE(cues.shaking(*shaker));
-      EXPECT_NE(shaker->drawOffset.x, 0);
+      EXPECT_NE(shaker->drawOffset->x, 0);
       ASSERT_TRUE(r.ok("wait 300"));
-      EXPECT_EQ(shaker->drawOffset.x, 0) << "the shake is over";
+      EXPECT_EQ(shaker->drawOffset->x, 0) << "the shake is over";
       EXPECT_EQ(r.print("flags"), flagsBefore) << "a refusal sets no flag";
     } else {
       EXPECT_TRUE(r.room().flags().get(c.flag));
