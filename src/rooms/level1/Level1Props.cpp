@@ -145,11 +145,19 @@ const PropScript kBag = {
     frame(3, {stop(), set("loli"), pickUp("sobj9_mc")}),
 };
 
-// The music box of item 1: three sockets in turn, then the lid's lock.
+// The music box of item 1: three sockets in turn, then the lid's lock. Every socket and the
+// lock's keyhole take a try from the first frame on, so a gem out of turn or the key too early
+// is refused where the player put it; the rules still take each one only in its turn.
+const Actions kMusicBoxTargets{target("hitobj9"), target("hitobj10"), target("hitobj11"), target("hitobj12")};
+Actions musicBoxFrame() {
+  Actions a{stop()};
+  a.insert(a.end(), kMusicBoxTargets.begin(), kMusicBoxTargets.end());
+  return a;
+}
 const PropScript kMusicBox = {
-    frame(1, {stop(), target("hitobj9")}),
-    frame(2, {stop(), target("hitobj10")}),
-    frame(3, {stop(), target("hitobj11")}),
+    frame(1, musicBoxFrame()),
+    frame(2, musicBoxFrame()),
+    frame(3, musicBoxFrame()),
     frame(4, {stop(), showCover(), after(300, {show(5)})}),
     frame(5, {stop(), hideCover()}),
 };
