@@ -177,8 +177,25 @@ void Runtime::pointerUp(double x, double y) {
   afterEvent();
 }
 
+void Runtime::takeBackKey(const Clip& window, std::function<void()> onBack) {
+  frontWindows_.push_back(FrontWindow{window.shared_from_this(), std::move(onBack)});
+}
+
 bool Runtime::keyDown(const KeyEvent& in) {
   KeyEvent e = in;
+  if (e.key == Key::Back) {
+    // A window is in front while its clip is still on the stage; the ones closed since go.
+    std::erase_if(frontWindows_, [](const FrontWindow& w) {
+      auto c = w.clip.lock();
+      return !c || !c->parent();
+    });
+    if (!frontWindows_.empty()) {
+      auto onBack = frontWindows_.back().onBack;
+      if (onBack) onBack();
+      afterEvent();
+      return true;
+    }
+  }
   keys.emit(e);
   afterEvent();
   // Unhandled, the back key leaves the app, as the system would.

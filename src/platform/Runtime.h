@@ -108,6 +108,10 @@ class Runtime {
   // parents still in place (a handler may take them off the stage).
   Signal<PointerEvent&> pressing;
   Signal<KeyEvent&> keys;
+  // A window standing in front of the app (a service's ad card or dialog) takes the back key, as a
+  // system window would on a phone: the app's own key handlers do not hear it while the window's
+  // clip lives. The newest window wins; an empty handler swallows the key.
+  void takeBackKey(const Clip& window, std::function<void()> onBack);
   Signal<> activated;
   Signal<> deactivated;
 
@@ -186,6 +190,11 @@ class Runtime {
   std::filesystem::path dataDir_ = ".";
   std::string textLanguage_ = "en";
   std::weak_ptr<Clip> over_, pressed_;
+  struct FrontWindow {
+    std::weak_ptr<const Clip> clip;
+    std::function<void()> onBack;
+  };
+  std::vector<FrontWindow> frontWindows_;
   bool exitRequested_ = false, keepAwake_ = false, stageSetUp_ = false;
 };
 

@@ -31,6 +31,11 @@ bool HouseCards::show(std::function<void()> onClosed) {
     close();
   });
   rt_.stage().addChild(card);
+  // The back key closes the card once its close control shows, and does nothing before: the app
+  // under the card must not hear it (its exit panel would open behind the card).
+  rt_.takeBackKey(*card, [this, weakClose] {
+    if (auto c = weakClose.lock(); c && c->visible) close();
+  });
   card_ = card;
   onClosed_ = std::move(onClosed);
   return true;

@@ -51,6 +51,8 @@ void RatingDialog::showPrompt(const std::string& title, const std::string& messa
     });
   }
   rt_.stage().addChild(dialog);
+  // The back key answers as "Ask Me Later" does: it only closes, and asks again another time.
+  rt_.takeBackKey(*dialog, [this] { close(); });
   dialog_ = dialog;
 }
 

@@ -41,6 +41,28 @@ TEST(HouseAds, InterstitialTakesEveryTapUntilItsCloseControlIsUsed) {
   EXPECT_TRUE(h->links.opened().empty());
 }
 
+// The card stands in front of the app as a network's own window would: the back key is the card's,
+// so the exit panel never opens behind it.
+TEST(HouseAds, BackKeyBelongsToTheCardWhileItShows) {
+  if (!HouseServices::kAdsShown) GTEST_SKIP() << "built without ads";
+  auto h = houseHost();
+  ASSERT_TRUE(h->start()) << h->err.str();
+  toLevelSelect(*h);
+  const double parkedY = printed(*h, "root.gamesClose_mc")["y"].get<double>();
+  interstitial(*h);
+  play(*h, "key back");  // before its close control shows: nothing at all
+  EXPECT_TRUE(onStage(*h, HouseCards::kName));
+  EXPECT_EQ(printed(*h, "root.gamesClose_mc")["y"], parkedY);
+  play(*h, "wait 1000");
+  play(*h, "key back");  // then it closes the card, and only the card
+  EXPECT_FALSE(onStage(*h, HouseCards::kName));
+  EXPECT_EQ(printed(*h, "root.gamesClose_mc")["y"], parkedY);
+  EXPECT_FALSE(h->host.runtime().exitRequested());
+  play(*h, "key back");  // with the card gone the app hears it again
+  EXPECT_EQ(printed(*h, "root.gamesClose_mc")["visible"], true);
+  EXPECT_NE(printed(*h, "root.gamesClose_mc")["y"], parkedY);
+}
+
 TEST(HouseAds, InterstitialPlayButtonOpensItsTitleAndCloses) {
   if (!HouseServices::kAdsShown) GTEST_SKIP() << "built without ads";
   auto h = houseHost();

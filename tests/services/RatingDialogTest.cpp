@@ -29,6 +29,22 @@ TEST(RatingDialog, ShowsTheGameTextsAndItsThreeButtons) {
   EXPECT_EQ(rootState(*h)["label"], "playPage");
 }
 
+// The back key over the dialog answers as "Ask Me Later": it closes, remembers nothing, and the
+// exit panel does not open behind it.
+TEST(RatingDialog, BackKeyClosesItAsLater) {
+  auto h = houseHost();
+  ASSERT_TRUE(h->start()) << h->err.str();
+  toTitle(*h);
+  const double parkedY = printed(*h, "root.gamesClose_mc")["y"].get<double>();
+  play(*h, "tap root.Rate_mc");
+  play(*h, "key back");
+  EXPECT_FALSE(onStage(*h, RatingDialog::kName));
+  EXPECT_EQ(printed(*h, "root.gamesClose_mc")["y"], parkedY);
+  EXPECT_FALSE(h->host.runtime().exitRequested());
+  play(*h, "tap root.Rate_mc");
+  EXPECT_TRUE(onStage(*h, RatingDialog::kName)) << "asks again, as after Ask Me Later";
+}
+
 TEST(RatingDialog, EachButtonDecidesWhetherTheNextRequestAsksAgain) {
   struct Case {
     const char* button;
