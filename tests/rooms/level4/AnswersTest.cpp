@@ -80,7 +80,7 @@ TEST(Room4Answers, TheRightCodeOnALockTheRoomIsNotReadyForShakesItAndKeepsItShut
   EXPECT_FALSE(r.print("room.puzzled1")["fields"]["solved"].get<bool>());
 }
 
-TEST(Room4Answers, TheKeyTakesTheHookedRopeAndDoesNotShakeForIt) {
+TEST(Room4Answers, TheKeyInFrontOfItsCueStillTakesTheHookedRope) {
   Room4Here r;
   ASSERT_TRUE(r.ready) << r.h.err.str();
   r.room().addItem(13);
