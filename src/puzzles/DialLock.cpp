@@ -37,14 +37,29 @@ void DialLock::init() {
     for (int k = 1; k <= dialCount(); ++k) runtime().cues().dim(dial(k), true);
     return;
   }
-  // Presses in the first moments after the lock appears do nothing.
-  if (spec_.armingDelay <= 0) armDials();
-  else delay(spec_.armingDelay, [this] { armDials(); });
+  // Presses in the first moments after the lock appears do nothing; the dials look not-yet until
+  // they take presses, and a press meanwhile shakes its dial, so a quick finger sees it was early.
+  if (spec_.armingDelay <= 0) {
+    armDials();
+    return;
+  }
+  for (int k = 1; k <= dialCount(); ++k) {
+    runtime().cues().dim(dial(k), true);
+    hit(k).on(Pointer::Down, this, &DialLock::tooEarly);
+  }
+  delay(spec_.armingDelay, [this] { armDials(); });
+}
+
+void DialLock::tooEarly(PointerEvent& e) {
+  const int k = instanceIndex(e.currentTarget->name);
+  if (k >= 1 && k <= dialCount()) runtime().cues().refuse(dial(k));
 }
 
 void DialLock::armDials() {
   std::vector<Clip*> dials;
   for (int k = 1; k <= dialCount(); ++k) {
+    hit(k).off(Pointer::Down, this, &DialLock::tooEarly);
+    runtime().cues().dim(dial(k), false);
     arm(hit(k), this, &DialLock::press);
     dials.push_back(&dial(k));
   }
@@ -58,7 +73,13 @@ void DialLock::press(PointerEvent& e) {
   Clip& d = dial(k);
   d.gotoAndStop(d.currentFrame() >= spec_.faces ? 1 : d.currentFrame() + 1);
   runtime().cues().play(Sfx::Turn);
-  if (!onTargets() || !gatesOpen(*this, spec_.gates)) return;
+  turned_.resize(all.size(), false);
+  turned_[static_cast<std::size_t>(k)] = true;
+  const bool right = onTargets();
+  if (!right || !gatesOpen(*this, spec_.gates)) {
+    if (spec_.refuseWrongEntry && (right || (k == dialCount() && allTurned()))) runtime().cues().refuse(*this);
+    return;
+  }
   solved = true;
   armed = false;
   for (int j = 1; j <= dialCount(); ++j) disarm(hit(j), this, &DialLock::press);
@@ -67,6 +88,12 @@ void DialLock::press(PointerEvent& e) {
   runtime().cues().solved(*this, spec_.resultDelay);
   if (spec_.resultOnRoomClock) applyResultLater(*this, spec_.result, spec_.resultDelay);
   else delay(spec_.resultDelay, [this] { applyResultNow(*this, spec_.result); });
+}
+
+bool DialLock::allTurned() const {
+  for (int k = 1; k <= dialCount(); ++k)
+    if (static_cast<std::size_t>(k) >= turned_.size() || !turned_[static_cast<std::size_t>(k)]) return false;
+  return true;
 }
 
 bool DialLock::onTargets() {

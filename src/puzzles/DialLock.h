@@ -41,6 +41,10 @@ struct DialLockSpec {
   // Whether the result still lands when the player leaves the lock's scene inside the delay (on
   // the room's clock), or goes with the lock (a step of the prop that holds it).
   bool resultOnRoomClock = true;
+  // Whether a wrong entry answers: once every dial has been turned, a turn of the last dial that
+  // leaves the lock shut shakes it with the refusal sound, as does a right code the room is not
+  // ready for. What opens the lock is the same either way.
+  bool refuseWrongEntry = false;
 };
 
 class DialLock : public Clip {
@@ -60,10 +64,13 @@ class DialLock : public Clip {
  private:
   void press(PointerEvent& e);
   void armDials();
+  void tooEarly(PointerEvent& e);
   bool onTargets();
+  bool allTurned() const;
   Clip& hit(int k);
   Clip& layer(const ControlLayer& l) { return l.holder.empty() ? *this : child(l.holder); }
   DialLockSpec spec_;
+  std::vector<bool> turned_;  // by dial: turned since the lock appeared
 };
 
 }  // namespace tw

@@ -44,14 +44,23 @@ double LapClock::needleRotation(double x, double y, int offset) {
 void LapClock::init() {
   // The tip sits two levels down, where the start-up check of this class cannot see.
   needle().child("hita");
-  for (int i = 0; i < kZones; ++i) zone(i);
   child<TextField>("wh_tx1");
+  showProgress();
   arm(needle(), this, &LapClock::down);
   // The needle turns before the gate opens, but the face looks unpowered: no lap can count yet.
   if (!spec_.gate.empty()) dimUntilGatesOpen(*this, {this}, {spec_.gate});
 }
 
 Clip& LapClock::zone(int i) { return child(kZoneNames[i]); }
+
+// A zone drawn with a second frame is a lamp: lit once the tip has passed it in this lap, all
+// lit once the clock is done, so the finger sees the lap fill up on its way round.
+void LapClock::showProgress() {
+  for (int i = 0; i < kZones; ++i) {
+    Clip& z = zone(i);
+    if (z.totalFrames() >= 2) z.gotoAndStop(count1 || i < cnt ? 2 : 1);
+  }
+}
 
 void LapClock::down(PointerEvent&) {
   if (solved) return;
@@ -86,6 +95,7 @@ void LapClock::passZones() {
     if (i < kZones - 1) cnt = i + 1;
     else lapMade();
   }
+  showProgress();
 }
 
 void LapClock::lapMade() {

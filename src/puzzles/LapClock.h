@@ -57,6 +57,7 @@ class LapClock : public Clip {
   void move(PointerEvent& e);
   void up(PointerEvent& e);
   void passZones();
+  void showProgress();
   void lapMade();
   void pairTest();
   void endDrag();

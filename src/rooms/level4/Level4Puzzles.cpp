@@ -5,13 +5,19 @@
 namespace tw {
 namespace {
 
+// A lock of this room answers a wrong entry (the tile grid has no entry to speak of).
+DialLockSpec withWrongEntryCue(DialLockSpec spec) {
+  spec.refuseWrongEntry = true;
+  return spec;
+}
+
 // Dial locks: faces per dial, targets (all, element 0 unused), gates, result 300 ms later; the
 // dials z1 ... take their own presses unless a layer of hit areas is named.
-DialLockSpec d1() { return {10, {0, 6, 10, 3}, {"opennature"}, {"opennumber", 0, "s7", {}, 0}, {}, {}}; }
-DialLockSpec d2() { return {4, {0, 3, 4, 1, 2}, {"ph9"}, {"openlevel", 0, "s11", {}, 0}, {}, {}}; }
-DialLockSpec d3() { return {3, {0, 1, 2, 3}, {"ph13", "ph14", "ph15"}, {"opencoffee", 1, "s13", {}, 0}, {}, {}}; }
-DialLockSpec d4() { return {4, {0, 4, 1, 2, 3}, {"use4", "ph16"}, {"opencolors", 2, "s15", {}, 0}, {}, {}}; }
-DialLockSpec d6() { return {10, {0, 8, 10, 2}, {"ph18"}, {"openjadi", 3, "", {"panel4_mc", "jadies"}, 3}, {}, {}}; }
+DialLockSpec d1() { return withWrongEntryCue({10, {0, 6, 10, 3}, {"opennature"}, {"opennumber", 0, "s7", {}, 0}, {}, {}}); }
+DialLockSpec d2() { return withWrongEntryCue({4, {0, 3, 4, 1, 2}, {"ph9"}, {"openlevel", 0, "s11", {}, 0}, {}, {}}); }
+DialLockSpec d3() { return withWrongEntryCue({3, {0, 1, 2, 3}, {"ph13", "ph14", "ph15"}, {"opencoffee", 1, "s13", {}, 0}, {}, {}}); }
+DialLockSpec d4() { return withWrongEntryCue({4, {0, 4, 1, 2, 3}, {"use4", "ph16"}, {"opencolors", 2, "s15", {}, 0}, {}, {}}); }
+DialLockSpec d6() { return withWrongEntryCue({10, {0, 8, 10, 2}, {"ph18"}, {"openjadi", 3, "", {"panel4_mc", "jadies"}, 3}, {}, {}}); }
 // The tile grid: hit areas s1 ... s9 of puz turn the tiles z1 ... z9 of puzz; no gate.
 DialLockSpec d5() {
   return {4, {0, 1, 4, 4, 4, 4, 4, 4, 4, 4}, {}, {"openscinary", 0, "", {"tv"}, 4}, {"puzz", "z"}, {"puz", "s"}};

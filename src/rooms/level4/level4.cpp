@@ -3,8 +3,25 @@
 // written in the order in which the room applies it, a later restore line winning.
 #include "rooms/level4/level4.h"
 
+#include "platform/Cues.h"
+#include "platform/Runtime.h"
+
 namespace tw {
 namespace {
+
+// The key on its nail ("s21") is a target that wants the hooked rope. Pressed empty-handed it
+// swings on its nail with the refusal sound: out of reach, not missed. The cue must see the
+// selection before the use rule drops it, so it stands in front of the engine's own press.
+Act keyOutOfReach() {
+  return call([](RoomEngine& room) {
+    Clip& target = room.child("hitobj7");
+    target.off(Pointer::Down, &room, &RoomEngine::hitfunction);
+    target.on(Pointer::Down, "outofreach", [&room, &target](PointerEvent& e) {
+      if (room.dummy == 0 && target.visible) room.runtime().cues().refuse(room.at("escapeway.keyhigh"));
+      room.hitfunction(e);
+    });
+  });
+}
 
 // The radio and its strip of buttons, wherever the radio stands.
 Lines radioLines() {
@@ -85,11 +102,11 @@ std::vector<Scene> scenes() {
       {"s17", {}, {}, {{kClocksDone, {hide("hita7"), frame("rader", 3)}}}},
       {"s18", {}, {}, {}},
       {"s19", {}, {11}, {}},
-      {"s21", {7}, {}, radarLines() + Lines{{"use7", {hide("hitobj7"), frame("escapeway", 4)}}, {"ph22", {frame("escapeway", 9)}}}},
+      {"s21", {7}, {}, Lines{{"", {keyOutOfReach()}}} + radarLines() + Lines{{"use7", {hide("hitobj7"), frame("escapeway", 4)}}, {"ph22", {frame("escapeway", 9)}}}},
       {"s22",
        {},
        {},
-       pictureLines() + Lines{{"n11", {hide("object11")}}} + radarLines() + exitLines() +
+       pictureLines() + Lines{{"n11", {hide("object11"), hide("hit11")}}} + radarLines() + exitLines() +
            Lines{{"use8", {hide("hita9"), frame("escapeway", 13)}}}},
       {"s23", {8}, {}, {}},
   };
@@ -143,6 +160,8 @@ RoomData level4::roomData() {
       {"hita1", "s3", "s4"},   {"hita2", "s7", "s8"},   {"hita3", "s9", "s10"},
       {"hita4", "s11", "s12"}, {"hita5", "s13", "s14"}, {"hita6", "s15", "s16"},
       {"hita7", "s17", "s18"}, {"hita8", "s22", "s21"}, {"hita9", "s22", "s23"},
+      // the door's neighbours in "s22" lead where they lead from the main view
+      {"hit3", "s22", "s3"},   {"hit11", "s22", "s19"}, {"hit10", "s22", "s17"},
   };
   // "s5", "s6" and "s20" (frames 6, 7, 22) are plain walls that nothing leads to: the room gives
   // them no script.
