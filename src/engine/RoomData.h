@@ -142,6 +142,9 @@ struct RoomData {
   std::vector<UseRule> rules;
   std::vector<Panel> panels;
   std::vector<Removal> removals;
+  // Targets tapped with nothing in hand: {target, the picture it lies on (a path from the room)},
+  // which shakes its head, so a lock or an empty socket says "not like this" instead of nothing.
+  std::vector<std::pair<int, std::string>> targetPictures;
 };
 
 }  // namespace tw

@@ -97,6 +97,7 @@ class RoomEngine : public Clip, public RoomApi {
   void armScene(const Scene& scene);
   void openPanelOf(const Panel& panel);
   void fire(const UseRule& rule);
+  void answerEmptyHand(int target);
   const Panel* panelOfItem(int item) const;
   const Panel* panelNumbered(int n) const;
   std::string backLabelOf(const std::string& scene) const;

@@ -10,7 +10,10 @@ namespace tw {
 
 void RoomEngine::hitfunction(PointerEvent& e) {
   int target = numberAfter(e.currentTarget->name, names::kTarget);
-  if (dummy == 0) return;
+  if (dummy == 0) {
+    answerEmptyHand(target);
+    return;
+  }
   int item = dummy;
   bool fired = false;
   for (const auto& rule : data_.rules) {
@@ -24,6 +27,14 @@ void RoomEngine::hitfunction(PointerEvent& e) {
   // the try was taken and refused, not missed.
   if (!fired && strip.holds(item)) runtime().cues().refuse(strip.icon(item));
   stagefix();
+}
+
+void RoomEngine::answerEmptyHand(int target) {
+  for (const auto& [t, picture] : data_.targetPictures)
+    if (t == target) {
+      runtime().cues().refuse(at(picture));
+      return;
+    }
 }
 
 void RoomEngine::fire(const UseRule& rule) {

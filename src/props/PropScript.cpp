@@ -98,6 +98,12 @@ std::string takenFlagOf(const std::string& name) {
   return {};
 }
 
+PropScript stillFrames(int frames) {
+  PropScript s;
+  for (int k = 1; k <= frames; ++k) s.push_back(frame(k, {stop()}));
+  return s;
+}
+
 PropScript twinOf(const PropScript& holder) {
   PropScript twin;
   for (const FrameScript& f : holder) twin.push_back(FrameScript{f.frame, twinActions(f.actions)});

@@ -177,6 +177,10 @@ inline Action when(Cond cond, Actions then) { return {act::When{std::move(cond),
 // arming, setting and starting nothing.
 PropScript twinOf(const PropScript& holder);
 
+// A picture of several frames that stands on whichever frame it is shown, never playing on by
+// itself: a display that other props and puzzles set.
+PropScript stillFrames(int frames);
+
 // What the prop's symbol must hold: on each scripted frame the children its actions reach there
 // (controls, pick-ups, targets, tiles, its own driven children), and as many frames as the
 // script names.

@@ -23,6 +23,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -43,13 +44,21 @@ inline std::filesystem::path roomTestDir(int room) {
   return std::filesystem::path(TARNWICK_SOURCE_DIR) / "tests/rooms" / ("level" + std::to_string(room));
 }
 
+// The real game on the headless backend. saveDir: the save folder to start from (a record that
+// opens room 5, say); empty for a fresh one.
+inline std::shared_ptr<DriverHost> gameHost(std::uint64_t seed = 1, const std::filesystem::path& saveDir = {}) {
+  return std::make_shared<DriverHost>(std::filesystem::path(TARNWICK_SOURCE_DIR) / "src", registerGameClasses, "Main", seed,
+                                      std::vector<std::filesystem::path>{}, saveDir);
+}
+
 class RoomPlay {
  public:
   using Word = std::function<bool(const std::vector<std::string>& rest)>;
 
-  // saveDir: the save folder to start from (a record that opens room 5, say); empty for a fresh one.
   explicit RoomPlay(int room, std::uint64_t seed = 1, const std::filesystem::path& saveDir = {})
-      : h(std::filesystem::path(TARNWICK_SOURCE_DIR) / "src", registerGameClasses, "Main", seed, {}, saveDir), room_(room) {}
+      : RoomPlay(room, gameHost(seed, saveDir)) {}
+  // A room played on a game that other rooms share: the whole game, one room after another.
+  RoomPlay(int room, std::shared_ptr<DriverHost> game) : game_(std::move(game)), h(*game_), room_(room) {}
 
   int number() const { return room_; }
 
@@ -91,6 +100,10 @@ class RoomPlay {
   bool enter() {
     if (!ok("wait 4500") || !ok("expect root.label playPage") || !ok("tap root.play_btn") || !ok("expect root.label levelpage"))
       return false;
+    return enterFromLevelSelect();
+  }
+  // From the level-select screen to the room's main view.
+  bool enterFromLevelSelect() {
     const std::string tile = "root.coml.comlevel.levl" + std::to_string(room_);
     for (int turns = 0;; ++turns) {
       const nlohmann::json t = print(tile);
@@ -137,28 +150,42 @@ class RoomPlay {
 
   void addWord(const std::string& words, Word fn) { words_[words] = std::move(fn); }
 
-  bool playScript(const std::filesystem::path& file) {
+  // from: the script starts after its first line that reads so (its way into the room, say);
+  // empty: from its first line.
+  bool playScript(const std::filesystem::path& file, const std::string& from = {}) {
     std::ifstream in(file);
     if (!in) {
       ADD_FAILURE() << "no script " << file;
       return false;
     }
     std::string line;
+    bool started = from.empty();
     for (int n = 1; std::getline(in, line); ++n) {
       std::string code = line.substr(0, line.find('#'));
       std::istringstream words(code);
       std::vector<std::string> w;
       for (std::string s; words >> s;) w.push_back(s);
       if (w.empty()) continue;
+      if (!started) {
+        started = code.substr(0, code.find_last_not_of(' ') + 1) == from;
+        continue;
+      }
       if (!playLine(w, code)) {
         ADD_FAILURE() << file.filename().string() << " line " << n << ": " << line;
         return false;
       }
     }
-    return true;
+    if (!started) ADD_FAILURE() << file.filename().string() << " has no line \"" << from << "\"";
+    return started;
   }
 
-  DriverHost h;
+  std::shared_ptr<DriverHost> game() const { return game_; }
+
+ private:
+  std::shared_ptr<DriverHost> game_;
+
+ public:
+  DriverHost& h;
 
  private:
   static constexpr double kStageWidth = 1056;

@@ -173,6 +173,8 @@ void registerRoom5Props(ClassRegistry& classes) {
   addProp(classes, "l5_clue12", clue("colorclue", "ph6"));
   addProp(classes, "l5_boxx", kBoxx);
   addProp(classes, "l5_obj9", kObj9);
+  // The colour wheels' lamp, which the bells set; left to itself it would run through its frames.
+  addProp(classes, "l5_levels", stillFrames(3));
 }
 
 }  // namespace tw

@@ -181,6 +181,12 @@ RoomData level5::roomData() {
       {3, "openround", 8, Ad::No},
       {4, "openwheels", 12, Ad::No},
   };
+  d.targetPictures = {
+      // target  what it lies on: the keyhole's cabinet, the lamp's socket, the bolted cabinet, the
+      // door's handle plate, the ring machine's crank socket, the bells' empty axles
+      {1, "bulbcups"}, {2, "lamp"}, {3, "wheelcups"}, {4, "escapeway"}, {5, "roundrot"},
+      {6, "wheelpuzz.bell1"}, {7, "wheelpuzz.bell2"}, {8, "wheelpuzz.bell3"},
+  };
   return d;
 }
 

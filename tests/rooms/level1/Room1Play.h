@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "GameClasses.h"
 #include "engine/FirstRoomEngine.h"
 #include "tests/platform/DriverHost.h"
+#include "tests/rooms/RoomPlay.h"
 
 namespace tw::room1test {
 
@@ -23,8 +25,9 @@ inline std::filesystem::path room1TestDir() { return std::filesystem::path(TARNW
 
 class Room1 {
  public:
-  explicit Room1(std::uint64_t seed = 1)
-      : h(std::filesystem::path(TARNWICK_SOURCE_DIR) / "src", registerGameClasses, "Main", seed) {}
+  explicit Room1(std::uint64_t seed = 1) : Room1(test::gameHost(seed)) {}
+  // Room 1 played on a game that other rooms share: the whole game, one room after another.
+  explicit Room1(std::shared_ptr<test::DriverHost> game) : game_(std::move(game)), h(*game_) {}
 
   bool start() {
     if (!h.start()) return false;
@@ -151,7 +154,11 @@ class Room1 {
     return true;
   }
 
-  test::DriverHost h;
+ private:
+  std::shared_ptr<test::DriverHost> game_;
+
+ public:
+  test::DriverHost& h;
 
  private:
   // A tap answers with the clip it reached: the tapped one or a part of it, unless something

@@ -54,7 +54,8 @@ inline std::vector<DesignWindow> timingWindowsOfTheDesign() {
 
 class Room2 : public test::RoomPlay {
  public:
-  explicit Room2(std::uint64_t seed = 1) : RoomPlay(2, seed) {
+  explicit Room2(std::uint64_t seed = 1) : Room2(test::gameHost(seed)) {}
+  explicit Room2(std::shared_ptr<test::DriverHost> game) : RoomPlay(2, std::move(game)) {
     addWord("solve grid", [this](const auto& w) { return w.size() == 1 && solveGrid(w[0]); });
     addWord("solve pairs", [this](const auto& w) { return w.size() == 1 && solvePairs(w[0]); });
     addWord("solve timing", [this](const auto& w) { return w.size() == 1 && solveTiming(w[0]); });

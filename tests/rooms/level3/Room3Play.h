@@ -20,7 +20,8 @@ inline std::filesystem::path room3TestDir() { return test::roomTestDir(3); }
 // The script word: solve dials PATH F T1 T2 ... (a lock of F faces a dial, turned to T1 T2 ...).
 class Room3 : public test::RoomPlay {
  public:
-  explicit Room3(std::uint64_t seed = 1) : RoomPlay(3, seed) {
+  explicit Room3(std::uint64_t seed = 1) : Room3(test::gameHost(seed)) {}
+  explicit Room3(std::shared_ptr<test::DriverHost> game) : RoomPlay(3, std::move(game)) {
     addWord("solve dials", [this](const auto& w) {
       if (w.size() < 3) return false;
       std::vector<int> faces;

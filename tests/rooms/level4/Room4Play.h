@@ -27,7 +27,8 @@ inline std::filesystem::path room4TestDir() { return test::roomTestDir(4); }
 //   drag PATH DEGREES              the needle dragged round (clockwise when positive)
 class Room4 : public test::RoomPlay {
  public:
-  explicit Room4(std::uint64_t seed = 1) : RoomPlay(4, seed) {
+  explicit Room4(std::uint64_t seed = 1) : Room4(test::gameHost(seed)) {}
+  explicit Room4(std::shared_ptr<test::DriverHost> game) : RoomPlay(4, std::move(game)) {
     addWord("solve swap", [this](const auto& w) { return w.size() == 4 && solveSwap(w[0], numbers(w, 1)); });
     addWord("solve dials", [this](const auto& w) { return w.size() > 2 && solveDials(w[0], std::stoi(w[1]), numbers(w, 2)); });
     addWord("solve tiles", [this](const auto& w) {

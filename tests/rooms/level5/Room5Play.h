@@ -29,7 +29,8 @@ inline std::filesystem::path saveWithRoom5Open() {
 // The script words: solve dials PATH F1 F2 F3 F4 | solve rings PATH.
 class Room5 : public test::RoomPlay {
  public:
-  Room5() : RoomPlay(5, 1, saveWithRoom5Open()) {
+  Room5() : Room5(test::gameHost(1, saveWithRoom5Open())) {}
+  explicit Room5(std::shared_ptr<test::DriverHost> game) : RoomPlay(5, std::move(game)) {
     addWord("solve rings", [this](const auto& w) { return w.size() == 1 && solveRings(w[0]); });
     addWord("solve dials", [this](const auto& w) {
       if (w.size() != 5) return false;

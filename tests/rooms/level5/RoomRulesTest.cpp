@@ -241,6 +241,44 @@ TEST(Room5Wheels, TheGlassTakesTheTapsUntilTheBellsHaveRung) {
   EXPECT_TRUE(r.h.host.runtime().cues().shaking(*r.room().findDescendant("wheelpuzz"))) << "the machine says not yet";
 }
 
+// A lock, a socket or an empty axle tapped with nothing in hand shakes the thing it lies on,
+// and nothing else changes: the player learns that it wants something.
+TEST(Room5Targets, ATargetTappedEmptyHandedShakesWhatItLiesOn) {
+  struct Case {
+    std::vector<const char*> way;  // the taps from the main view
+    const char* target;
+    const char* picture;
+  };
+  const std::vector<Case> cases = {
+      {{"room.hit2", "room.hita"}, "room.hitobj1", "bulbcups"},   {{"room.hit3"}, "room.hitobj2", "lamp"},
+      {{"room.hit2", "room.hita1"}, "room.hitobj3", "wheelcups"}, {{"room.hit9", "room.hita7"}, "room.hitobj4", "escapeway"},
+      {{"room.hit7"}, "room.hitobj5", "roundrot"},               {{"room.hit8"}, "room.hitobj6", "wheelpuzz.bell1"},
+      {{"room.hit8"}, "room.hitobj7", "wheelpuzz.bell2"},         {{"room.hit8"}, "room.hitobj8", "wheelpuzz.bell3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.target);
+    Room5At r({}, {});
+    ASSERT_TRUE(r.ready) << r.h.err.str();
+    for (const char* tap : c.way) ASSERT_TRUE(r.ok(std::string("tap ") + tap));
+    const nlohmann::json flags = r.print("flags");
+    ASSERT_TRUE(r.ok(std::string("tap ") + c.target));
+    EXPECT_TRUE(r.h.host.runtime().cues().shaking(r.room().at(c.picture)));
+    EXPECT_EQ(r.print("flags"), flags);
+  }
+}
+
+// The colour wheels' lamp is set by the bells alone; a clip of several frames runs through them
+// by itself unless it is told to stand.
+TEST(Room5Wheels, TheWheelsLampStaysDarkUntilABellHasRung) {
+  Room5At r({}, {});
+  ASSERT_TRUE(r.ready) << r.h.err.str();
+  ASSERT_TRUE(r.ok("tap room.hit8"));
+  for (int t = 0; t < 4; ++t) {
+    ASSERT_TRUE(r.ok("wait 33"));
+    EXPECT_EQ(r.frameOf("room.wheelpuzz.colorspuz.levels"), 1);
+  }
+}
+
 TEST(Room5DialLock, TheRightFacesOpenNothingUntilTheLampBurns) {
   Room5At r({}, {});
   ASSERT_TRUE(r.ready) << r.h.err.str();
