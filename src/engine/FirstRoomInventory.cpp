@@ -180,9 +180,9 @@ void FirstRoomEngine::leaveObject(PointerEvent& e) {
       break;
     }
   }
-  // A wrong item, place or moment only drops the selection; the item in hand shakes its head,
-  // so the player sees the try was taken and refused.
-  if (!fired && strip.holds(item)) runtime().cues().refuse(strip.icon(item));
+  // A wrong item, place or moment only drops the selection; the strip answers that the try was
+  // taken and refused (Strip::refuse).
+  if (!fired) strip.refuse(item, {e.stageX, e.stageY});
   fillnull();
   dummyObject = 0;
 }

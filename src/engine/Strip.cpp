@@ -1,6 +1,8 @@
 #include "engine/Strip.h"
 
 #include "engine/RoomNames.h"
+#include "platform/Cues.h"
+#include "platform/Runtime.h"
 
 #include <nlohmann/json.hpp>
 
@@ -48,6 +50,7 @@ void Strip::addstorage(int item) {
   if (k == 0) return;
   refid[item] = k;
   placeobj(item);
+  if (pageOf(k) != scount1) unseen_.push_back(item);
 }
 
 void Strip::placeobj(int item) {
@@ -123,6 +126,11 @@ void Strip::highlight(int item, const Glow& glow) {
   slot(refid[item]).setGlow(glow);
 }
 
+void Strip::refuse(int item, Point at) {
+  if (!holds(item)) return;
+  room_.runtime().cues().refuseAt(icon(item), at, &slot(refid[item]));
+}
+
 void Strip::layout() {
   // Page p: slots 1 ... 5p wait at the park position; slot K above stands at the home of K - 5p.
   int shift = kPerPage * scount1;
@@ -182,6 +190,19 @@ void Strip::refreshControls(bool afterForwardStep) {
   const double dim = paleLanding ? kDisabledAfterStep : kDisabled;
   setControl("next_inv", "next_hit", fwd, dim);
   setControl("prev_inv", "prev_hit", scount1 > 0, kDisabled);
+  beckonUnseen();
+}
+
+void Strip::beckonUnseen() {
+  std::erase_if(unseen_, [this](int n) { return !holds(n) || pageOf(refid[n]) == scount1; });
+  bool ahead = false, behind = false;
+  for (int n : unseen_) {
+    ahead = ahead || pageOf(refid[n]) > scount1;
+    behind = behind || pageOf(refid[n]) < scount1;
+  }
+  Cues& cues = room_.runtime().cues();
+  cues.beckon(room_.child("next_inv"), ahead);
+  cues.beckon(room_.child("prev_inv"), behind);
 }
 
 nlohmann::json Strip::toJson() const {

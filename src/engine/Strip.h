@@ -70,6 +70,10 @@ class Strip {
   // Clears the glow of icons 1 ... I and slots 1 ... I.
   void fillnull();
   void highlight(int item, const Glow& glow);
+  // A use of the item in hand that no rule takes, answered alike in every room: its icon shakes
+  // its head, a "no" mark stays where the finger landed (`at`, on the stage) and the item's slot
+  // flashes red, long enough to be seen after the selection has dropped. Drawing and sound only.
+  void refuse(int item, Point at);
 
   void movenext_inv();
   void moveprev_inv();
@@ -91,10 +95,15 @@ class Strip {
   bool morePagesAfter(int page) const;
   bool forwardEnabled() const;
   void setControl(const char* control, const char* cover, bool enabled, double disabledAlpha);
+  static int pageOf(int slot) { return (slot - 1) / kPerPage; }
+  // The page arrow towards an item that landed on a page out of view glows until the player
+  // pages there (or the item leaves): a sixth item must not vanish without a sign.
+  void beckonUnseen();
 
   Clip& room_;
   Names names_;
   int items_;
+  std::vector<int> unseen_;  // items taken onto a page out of view, not yet looked at
 };
 
 }  // namespace tw

@@ -23,9 +23,9 @@ void RoomEngine::hitfunction(PointerEvent& e) {
       break;
     }
   }
-  // A wrong pair only drops the selection; the item in hand shakes its head so the player sees
-  // the try was taken and refused, not missed.
-  if (!fired && strip.holds(item)) runtime().cues().refuse(strip.icon(item));
+  // A wrong pair only drops the selection; the strip answers that the try was taken and
+  // refused, not missed (Strip::refuse).
+  if (!fired) strip.refuse(item, {e.stageX, e.stageY});
   stagefix();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 #include "platform/Runtime.h"
 #include "platform/Sound.h"
@@ -33,6 +34,59 @@ void Cues::play(Sfx effect) {
 void Cues::refuse(Clip& c) {
   shake(c);
   play(Sfx::Refused);
+}
+
+void Cues::refuseAt(Clip& c, Point at, const Clip* flash) {
+  refuse(c);
+  addMark(kRefusedMark, at, 1, kTraceMs);
+  if (!flash || !flash->onStage()) return;
+  // The flash's art is a 100-unit square, laid over the slot's own box.
+  const Rect box = flash->stageBounds();
+  if (box.empty()) return;
+  addMark(kSlotFlash, {box.x + box.w / 2, box.y + box.h / 2}, std::max(box.w, box.h) / 100, kTraceMs);
+}
+
+void Cues::tapNothing(Point at) { addMark(kTapRing, at, 1, kTapRingMs); }
+
+void Cues::addMark(const char* symbol, Point at, double scale, int ms) {
+  if (!rt_.library().find(symbol)) return;
+  auto clip = rt_.create(symbol);
+  if (!clip) return;
+  clip->mouseEnabled = false;
+  clip->mouseChildren = false;
+  clip->x = at.x;
+  clip->y = at.y;
+  rt_.stage().addChild(clip);
+  Mark m{clip, symbol, rt_.now(), ms, scale};
+  drawMark(m, *clip, 0);
+  marks_.push_back(m);
+}
+
+// k runs from 0 to 1 over the mark's time.
+void Cues::drawMark(const Mark& m, Clip& c, double k) {
+  const std::string_view s = m.symbol;
+  double size = 1, alpha = 1;
+  if (s == kTapRing) {
+    // Grows out from under the finger and is gone as it reaches full size.
+    size = 0.35 + 0.65 * k;
+    alpha = 0.7 * (1 - k) * (1 - k);
+  } else if (s == kSlotFlash) {
+    // Two red beats, dying away.
+    alpha = std::sqrt(1 - k) * (0.7 + 0.3 * std::cos(2 * std::numbers::pi * 2 * k));
+  } else {
+    // Pops in, stands, then fades through the last two thirds.
+    size = k < 0.1 ? 0.8 + 2 * k : 1;
+    alpha = k < 0.33 ? 1 : 1 - (k - 0.33) / 0.67;
+  }
+  c.setScale(m.scale * size);
+  c.alpha = std::clamp(alpha, 0.0, 1.0);
+}
+
+int Cues::marksShown(const char* symbol) const {
+  return static_cast<int>(std::count_if(marks_.begin(), marks_.end(), [symbol](const Mark& m) {
+    auto c = m.clip.lock();
+    return c && c->onStage() && std::string_view(m.symbol) == symbol;
+  }));
 }
 
 // Two swings either way that die away, the first already out: a head shaken "no".
@@ -78,6 +132,29 @@ void Cues::highlight(Clip& c, bool on) {
   else c.clearGlow();
 }
 
+namespace {
+Glow beckonGlow(std::int64_t ms) {
+  const double beat = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(ms) / Cues::kBeckonPeriodMs);
+  return Glow{Cues::kBeckonGlow, 14, 3, 0.3 + 0.7 * beat};
+}
+}  // namespace
+
+void Cues::beckon(Clip& c, bool on) {
+  auto it = std::find_if(beckons_.begin(), beckons_.end(), [&c](const Lit& b) { return b.clip.lock().get() == &c; });
+  if (on == (it != beckons_.end())) return;
+  if (on) {
+    beckons_.push_back({c.weak_from_this(), rt_.now(), c.glow});
+    c.setGlow(beckonGlow(0));
+    return;
+  }
+  c.glow = it->before;
+  beckons_.erase(it);
+}
+
+bool Cues::beckoning(const Clip& c) const {
+  return std::any_of(beckons_.begin(), beckons_.end(), [&c](const Lit& b) { return b.clip.lock().get() == &c; });
+}
+
 void Cues::update() {
   const std::int64_t now = rt_.now();
   for (auto it = shakes_.begin(); it != shakes_.end();) {
@@ -91,6 +168,20 @@ void Cues::update() {
     c->drawOffset = {offsetAt(t), 0};
     ++it;
   }
+  for (auto it = marks_.begin(); it != marks_.end();) {
+    auto c = it->clip.lock();
+    const std::int64_t t = now - it->start;
+    if (!c || t >= it->ms) {
+      if (c && c->parent()) c->parent()->removeChild(*c);
+      it = marks_.erase(it);
+      continue;
+    }
+    drawMark(*it, *c, static_cast<double>(t) / it->ms);
+    ++it;
+  }
+  std::erase_if(beckons_, [](const Lit& b) { return b.clip.expired(); });
+  for (auto& b : beckons_)
+    if (auto c = b.clip.lock()) c->glow = beckonGlow(now - b.until);
   for (auto it = lit_.begin(); it != lit_.end();) {
     auto c = it->clip.lock();
     if (!c || now >= it->until) {

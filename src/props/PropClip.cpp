@@ -146,10 +146,11 @@ void PropClip::press(PointerEvent& e) {
   const Control& c = *armed.control;
   RoomApi* r = needRoom("a control");
   if (!r) return;
-  // A control pressed before its condition stays as it is, armed; the prop shakes its head, so
-  // that the player knows the press was taken and the thing wants something first.
+  // A control pressed before its condition stays as it is, armed; the prop shakes its head and a
+  // "no" mark stays where it was pressed, so that the player knows the press was taken and the
+  // thing wants something first.
   if (!holds(*r, c.when)) {
-    runtime().cues().refuse(*this);
+    runtime().cues().refuseAt(*this, {e.stageX, e.stageY});
     return;
   }
   runtime().cues().play(c.drive ? Sfx::Turn : Sfx::Tap);

@@ -191,8 +191,17 @@ void Mainclass::totalScrCalculation() {
 
 void Mainclass::tapCue(PointerEvent& e) {
   Clip* room = bgClip();
+  // Whether anything between the finger and the room will hear the press: a hotspot, a target,
+  // a pick-up, an icon, a prop's control, a puzzle's piece.
+  bool heard = false;
   for (Clip* p = e.target; p && p != this; p = p->parent()) {
-    if (room && p == room) return;
+    if (room && p == room) {
+      // A tap on a room that reaches nothing at all still answers, softly and without a sound,
+      // where the finger landed: the game saw it, there is just nothing there.
+      if (!heard) runtime().cues().tapNothing({e.stageX, e.stageY});
+      return;
+    }
+    heard = heard || p->hasListeners(Pointer::Down) || p->hasListeners(Pointer::Click) || p->hasListeners(Pointer::Up);
     if (p->buttonMode) {
       runtime().cues().play(Sfx::Tap);
       return;

@@ -105,7 +105,8 @@ class Mainclass : public Clip, public RootApi, public Localiser {
   void levelFun(PointerEvent&);
   void tryFun(PointerEvent&);
   void handleKeys(KeyEvent& e);
-  // Every press on a screen's button answers with a tap; the room gives its own answers.
+  // Every press on a screen's button answers with a tap; the room gives its own answers, and a
+  // press on a room that nothing in it hears gets the faint ring of a tap on nothing.
   void tapCue(PointerEvent& e);
   void yesFunclose1(PointerEvent&);
   void noFunclose1(PointerEvent&);

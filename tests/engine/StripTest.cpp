@@ -1,5 +1,9 @@
 // The inventory strip: first free slot, compaction after a removal, paging and the page controls.
+#include <vector>
+
 #include <gtest/gtest.h>
+
+#include "platform/Cues.h"
 
 #include "tests/engine/FixtureStage.h"
 
@@ -102,6 +106,44 @@ TEST(Strip, PageForwardDimsTo058WhenAStepLandsOnPageTwoWithNothingBeyond) {
   EXPECT_EQ(f.at("next_inv").alpha, 0.5);
   f.tap("prev_inv");
   EXPECT_TRUE(forwardOpen(f));
+}
+
+// An item that lands on a page out of view makes the page arrow towards it glow until the
+// player pages there; the paging itself stays the strip's own.
+TEST(Strip, TheArrowTowardsAnItemOutOfViewGlowsUntilThePlayerPagesThere) {
+  struct Case {
+    const char* why;
+    int held, forward;         // items taken first, then page-forward presses
+    std::vector<int> removed;  // then these items leave
+    int taken;                 // then this one is taken
+    bool next, prev;           // the arrows that glow
+    bool leaves;               // then the new item leaves the strip
+    std::vector<const char*> taps;  // then these are pressed
+    bool glowsAfter;
+  };
+  const Case cases[] = {
+      {"the fourth item stands in view", 3, 0, {}, 4, false, false, false, {}, false},
+      {"the sixth goes to page 1", 5, 0, {}, 6, true, false, false, {"next_inv"}, false},
+      {"paging there and back does not bring it back", 5, 0, {}, 6, true, false, false, {"next_inv", "prev_inv"}, false},
+      {"the item leaves before the player looks", 5, 0, {}, 6, true, false, true, {}, false},
+      {"on an emptied page 2 it lands on page 1", 11, 2, {11, 10}, 12, false, true, false, {"prev_inv"}, false},
+      {"a press on the arrow away from it keeps the glow", 11, 2, {11, 10}, 12, false, true, false, {"next_inv"}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    FixtureStage f;
+    Cues& cues = f.rt().cues();
+    f.takeAll(1, c.held);
+    for (int i = 0; i < c.forward; ++i) f.tap("next_inv");
+    for (int n : c.removed) f.room().removeItem(n);
+    f.take(c.taken);
+    EXPECT_EQ(cues.beckoning(f.at("next_inv")), c.next);
+    EXPECT_EQ(cues.beckoning(f.at("prev_inv")), c.prev);
+    if (c.leaves) f.room().removeItem(c.taken);
+    for (const char* t : c.taps) f.tap(t);
+    EXPECT_EQ(cues.beckoning(f.at("next_inv")) || cues.beckoning(f.at("prev_inv")), c.glowsAfter);
+    EXPECT_EQ(f.at("next_inv").glow.has_value() || f.at("prev_inv").glow.has_value(), c.glowsAfter) << "the glow goes with the pulse";
+  }
 }
 
 }  // namespace

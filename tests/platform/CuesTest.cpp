@@ -1,5 +1,8 @@
 // The cues draw and sound only: a shake moves the picture and never the clip, a solved glow goes
 // back to what was there, and effects follow the player's sound switch.
+#include <string>
+#include <string_view>
+
 #include <gtest/gtest.h>
 
 #include "platform/Cues.h"
@@ -15,6 +18,14 @@ class CuesTest : public ::testing::Test {
     s.symbol(R"({"format":1,"symbol":"Main","children":[{"name":"icon","symbol":"Box","x":56,"y":122},{"name":"grid","symbol":"Grid","x":400,"y":300}]})");
     s.symbol(R"({"format":1,"symbol":"Box","art":[{"file":"box.svg","x":0,"y":0,"w":10,"h":10}]})");
     s.symbol(R"({"format":1,"symbol":"Grid","children":[{"name":"s1","symbol":"Box"},{"name":"s2","symbol":"Box","x":20}]})");
+    for (const char* mark : {Cues::kRefusedMark, Cues::kSlotFlash, Cues::kTapRing})
+      s.symbol(std::string(R"({"format":1,"symbol":")") + mark + R"(","art":[{"file":"box.svg","x":-5,"y":-5,"w":10,"h":10}]})");
+  }
+  // The mark of that symbol on the stage, or null.
+  Clip* mark(const char* symbol) {
+    for (const auto& c : s.rt().stage().children())
+      if (c->symbol() && c->symbol()->name == symbol) return c.get();
+    return nullptr;
   }
   test::TestStage s{"cues"};
 };
@@ -72,6 +83,40 @@ TEST_F(CuesTest, EffectsFollowTheSoundSwitch) {
   }
   // Effects never start the music.
   EXPECT_EQ(s.sound.starts(), 0);
+}
+
+// A refusal leaves a trace for about a second and a tap on nothing a ring for half of one; both
+// fade as they go, lie over everything, and no tap ever lands on them.
+TEST_F(CuesTest, MarksFadeOverTheirTimeAndNeverTakeATap) {
+  Clip& root = s.start("Main");
+  Clip& icon = root.child("icon");
+  struct Case {
+    const char* why;
+    const char* symbol;
+    int ms;
+  };
+  const Case cases[] = {{"the no mark of a refusal", Cues::kRefusedMark, Cues::kTraceMs},
+                        {"the flash over the slot of the item in hand", Cues::kSlotFlash, Cues::kTraceMs},
+                        {"the ring of a tap on nothing", Cues::kTapRing, Cues::kTapRingMs}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    const Point at{61, 127};  // over the icon
+    if (std::string_view(c.symbol) == Cues::kTapRing) s.rt().cues().tapNothing(at);
+    else s.rt().cues().refuseAt(icon, at, &icon);
+    Clip* m = mark(c.symbol);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(s.rt().hitTest(at.x, at.y), &icon) << "the tap goes through the mark";
+    double first = m->alpha;
+    EXPECT_GT(first, 0.3) << "seen at once";
+    s.rt().advance(c.ms * 9 / 10);
+    ASSERT_EQ(mark(c.symbol), m) << "still there near its end";
+    EXPECT_LT(m->alpha, first / 2) << "and fading";
+    s.rt().advance(c.ms / 10 + 34);
+    EXPECT_EQ(mark(c.symbol), nullptr) << "gone after its time";
+    EXPECT_EQ(s.rt().cues().marksShown(c.symbol), 0);
+  }
+  EXPECT_EQ(s.rt().root(), &root) << "the root stays the stage's first child";
+  EXPECT_FALSE(s.rt().cues().running());
 }
 
 TEST_F(CuesTest, AClipLeavingTheStageTakesItsCueWithIt) {

@@ -1,5 +1,7 @@
 // The level-select carousel and its tiles: where the strip stands, which arrows show, presses
 // during a move, and which rooms the unlock count opens.
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "tests/shell/ShellHost.h"
@@ -63,17 +65,24 @@ TEST(Carousel, PressesDuringTheOneSecondMoveAreIgnored) {
   auto h = shellHost();
   ASSERT_TRUE(h->start()) << h->err.str();
   toLevelSelect(*h);
+  // The arrows look as they answer: dimmed through the move, so an ignored press reads.
+  Clip& root = *h->host.runtime().root();
+  auto dimmed = [&root] { return std::pair{root.child("nextlevel").dimmed, root.child("prevlevel").dimmed}; };
+  EXPECT_EQ(dimmed(), std::pair(false, false));
   play(*h, "tap root.prevlevel");
   play(*h, "wait 500");
   EXPECT_DOUBLE_EQ(printed(*h, "root.coml.comlevel")["x"].get<double>(), 51 - 500) << "half way";
+  EXPECT_EQ(dimmed(), std::pair(true, true));
   play(*h, "tap root.prevlevel");
   play(*h, "tap root.nextlevel");
   play(*h, "wait 499");
   EXPECT_EQ(rootState(*h)["cc"], 1);
+  EXPECT_EQ(dimmed(), std::pair(true, true));
   play(*h, "wait 1");
   Strip s = strip(*h);
   EXPECT_EQ(s.cc, 1);
   EXPECT_DOUBLE_EQ(s.x, -949);
+  EXPECT_EQ(dimmed(), std::pair(false, false));
   // Once it has arrived the arrows answer again.
   press(*h, "prevlevel");
   EXPECT_EQ(strip(*h).cc, 2);

@@ -1,5 +1,6 @@
 // Every tap answers, and the answer changes nothing: a refused use shakes the item in hand, a
-// control pressed too early shakes its prop, both with the "refused" sound, while the flags, the
+// control pressed too early shakes its prop, both with the "refused" sound and a "no" mark that
+// stays about a second (with the slot of the item in hand flashing), while the flags, the
 // strip and the selection stay exactly as the room's rules leave them; a tap that works gives no
 // refusal; with sound switched off the shake stays and no effect plays.
 #include <algorithm>
@@ -66,11 +67,17 @@ TEST(Room2Cues, ARefusalShakesAndSoundsAndChangesNothing) {
       ASSERT_TRUE(r.ok("wait 40"));  // mid-shake
       EXPECT_TRUE(cues.shaking(*shaker));
       EXPECT_NE(shaker->drawOffset->x, 0);
+      EXPECT_EQ(cues.marksShown(Cues::kRefusedMark), 1);
+      EXPECT_EQ(cues.marksShown(Cues::kSlotFlash), c.select ? 1 : 0) << "the slot of the item in hand flashes";
       ASSERT_TRUE(r.ok("wait 300"));
       EXPECT_EQ(shaker->drawOffset->x, 0) << "the shake is over";
+      EXPECT_EQ(cues.marksShown(Cues::kRefusedMark), 1) << "the trace outlasts the shake";
       EXPECT_EQ(r.print("flags"), flagsBefore) << "a refusal sets no flag";
+      ASSERT_TRUE(r.ok("wait 700"));
+      EXPECT_EQ(cues.marksShown(Cues::kRefusedMark) + cues.marksShown(Cues::kSlotFlash), 0) << "the trace is gone after a second";
     } else {
       EXPECT_TRUE(r.room().flags().get(c.flag));
+      EXPECT_EQ(cues.marksShown(Cues::kRefusedMark), 0) << "a tap that works leaves no refusal";
     }
     EXPECT_FALSE(r.room().flags().get(c.flag) && refused);
     EXPECT_EQ(r.strip(), c.stripAfter);
@@ -82,6 +89,47 @@ TEST(Room2Cues, ARefusalShakesAndSoundsAndChangesNothing) {
     if (c.soundOff) {
       EXPECT_TRUE(heard.empty()) << "no effect with sound off";
     }
+  }
+}
+
+// A tap on the room that nothing hears gets a faint ring where the finger landed, and nothing
+// else: no sound, no change to what the driver prints; a tap that something hears gets none.
+TEST(Room2Cues, ATapOnNothingRingsWhereItLandedAndOnlyThere) {
+  struct Case {
+    const char* why;
+    const char* scene;  // the hotspot of the main view to go through first; "" stays there
+    const char* tap;
+    bool rings;
+  };
+  const Case cases[] = {
+      {"the bare wall above the picture", "", "tap 640 40", true},
+      {"an empty slot of the strip", "", "tap 56 400", true},
+      {"a hotspot", "", "tap room.hit2", false},
+      {"a target with nothing in hand", "hit2", "tap room.hitobj1", false},
+      {"a prop's control before its condition", "hit2", "tap room.redbut1.buttt", false},
+      {"the options button", "", "tap root.options", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    Room2 r;
+    ASSERT_TRUE(r.start() && r.enter()) << r.h.err.str();
+    if (*c.scene) {
+      ASSERT_TRUE(r.ok(std::string("tap room.") + c.scene));
+    }
+    ASSERT_TRUE(r.ok("wait 1000"));
+    const nlohmann::json before = {r.print("room"), r.print("flags"), r.print("strip")};
+    r.h.sound.clearEffects();
+    ASSERT_TRUE(r.ok(c.tap));
+    Cues& cues = r.h.host.runtime().cues();
+    EXPECT_EQ(cues.marksShown(Cues::kTapRing), c.rings ? 1 : 0);
+    if (!c.rings) continue;
+    EXPECT_TRUE(r.h.sound.effects().empty()) << "the ring makes no sound";
+    ASSERT_TRUE(r.ok("wait 250"));
+    EXPECT_EQ(cues.marksShown(Cues::kTapRing), 1);
+    const nlohmann::json after = {r.print("room"), r.print("flags"), r.print("strip")};
+    EXPECT_EQ(after, before) << "the ring is drawing only";
+    ASSERT_TRUE(r.ok("wait 300"));
+    EXPECT_EQ(cues.marksShown(Cues::kTapRing), 0) << "gone in half a second";
   }
 }
 
