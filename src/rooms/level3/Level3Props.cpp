@@ -3,6 +3,7 @@
 #include "rooms/level3/Level3Props.h"
 
 #include "platform/ClassRegistry.h"
+#include "props/Ornament.h"
 #include "props/PropClip.h"
 
 namespace tw {
@@ -187,6 +188,9 @@ void registerRoom3Props(ClassRegistry& classes) {
   addProp(classes, "l3_envelope", kEnvelope);
   addProp(classes, "l3_card", kCard);
   addProp(classes, "l3_bulbbox", kBulbbox);
+  // the tank's chest and snail are decoration: a tap wiggles them and nothing more
+  addOrnament(classes, "l3_chest");
+  addOrnament(classes, "l3_snail");
 }
 
 }  // namespace tw

@@ -1,6 +1,7 @@
 // The study's taps answer: a wrong item on a target shakes the item in hand with the "refused"
 // sound and changes nothing; a lock whose clue is not yet found looks not-yet (its dials dimmed)
-// and lights up the moment the clue is read, the lock's scene still on show under the panel.
+// and lights up the moment the clue is read, the lock's scene still on show under the panel; the
+// tank's ornaments wiggle at a tap without standing between the net and the water.
 #include <string>
 #include <vector>
 
@@ -39,6 +40,29 @@ TEST(Room3Cues, AWrongItemShakesInHandAndChangesNothing) {
     bool refused = false;
     for (const auto& e : r.h.sound.effects()) refused = refused || e.find("refused") != std::string::npos;
     EXPECT_TRUE(refused);
+  }
+}
+
+TEST(Room3Cues, TheTanksChestAndSnailAnswerATapAndTheNetStillReachesTheJar) {
+  const char* const ornaments[] = {"box", "sObj33"};
+  for (const char* o : ornaments) {
+    SCOPED_TRACE(o);
+    Room3At r({}, {2});
+    ASSERT_TRUE(r.ready) << r.h.err.str();
+    ASSERT_TRUE(r.ok("tap room.hit3"));
+    const nlohmann::json before = r.print("flags");
+    const std::string path = std::string("room.fishtang.") + o;
+    // with the net in hand too: the ornament answers, the net stays in hand and nothing is used
+    ASSERT_TRUE(r.ok("tap " + path) && r.ok("tap room.inventory.obj2") && r.ok("tap " + path) && r.ok("wait 40"));
+    std::string error;
+    Clip* clip = r.h.driver.resolve(path, &error);
+    ASSERT_NE(clip, nullptr) << error;
+    EXPECT_TRUE(r.h.host.runtime().cues().shaking(*clip));
+    EXPECT_EQ(r.print(path)["fields"]["taps"], 2);
+    EXPECT_EQ(r.print("flags"), before);
+    // the jar drawn on the sand lies over the tank's water, where the net is used
+    ASSERT_TRUE(r.ok("tap 684 381"));
+    EXPECT_TRUE(r.room().flags().get("use1"));
   }
 }
 
