@@ -45,6 +45,11 @@ class Drawn {
   {
     return *value_;
   }
+  bool has_value() const
+    requires requires(const T& t) { t.has_value(); }
+  {
+    return value_.has_value();
+  }
 
   // Compared and joined as the value (`text.text == "0042"`, `text.text + "7"`).
   template <class U>
