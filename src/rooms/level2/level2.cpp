@@ -90,7 +90,8 @@ std::vector<Scene> scenes() {
         {"use6", {hide("hitobj6"), frame("blue1", 2)}}}},
       {"s43", {}, {}, {{"opencolors", {hide("hitc"), frame("starpuz", 2)}}}},
       {"s7", {7}, {}, {{"use7", {hide("hitobj7"), frame("catpuz", 2)}}, {"openanimals", {frame("catpuz", 3)}}}},
-      {"s8", {11}, {}, Lines{{"use8", {frame("bottcups", 3)}}, {"use11", {hide("hitobj11"), frame("brownpot", 2)}}} + wheelLines()},
+      // the green planter stands at the lower right of the sideboard's view, as in the main view
+      {"s8", {11}, {}, Lines{{"use8", {frame("bottcups", 3)}}, {"use11", {hide("hitobj11"), frame("brownpot", 2)}}} + wheelLines() + Lines{{"use9", {frame("greenpot", 2)}}}},
       {"s10", {}, {}, {{"ph20", {frame("brownpot", 20)}}}},
       {"s11", {8}, {}, Lines{{"use8", {hide("hitobj8"), frame("bottcups", 3)}}, {"use11", {frame("brownpot", 2)}}} + wheelLines()},
       {"s12", {9}, {}, {{"use9", {frame("greenpot", 2), hide("hitobj9")}}}},
