@@ -69,7 +69,7 @@ void Cues::drawMark(const Mark& m, Clip& c, double k) {
   if (s == kTapRing) {
     // Grows out from under the finger and is gone as it reaches full size.
     size = 0.35 + 0.65 * k;
-    alpha = 0.7 * (1 - k) * (1 - k);
+    alpha = 0.9 * std::pow(1 - k, 1.5);
   } else if (s == kSlotFlash) {
     // Two red beats, dying away.
     alpha = std::sqrt(1 - k) * (0.7 + 0.3 * std::cos(2 * std::numbers::pi * 2 * k));
@@ -135,7 +135,7 @@ void Cues::highlight(Clip& c, bool on) {
 namespace {
 Glow beckonGlow(std::int64_t ms) {
   const double beat = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(ms) / Cues::kBeckonPeriodMs);
-  return Glow{Cues::kBeckonGlow, 14, 3, 0.3 + 0.7 * beat};
+  return Glow{Cues::kBeckonGlow, 18, 6, 0.45 + 0.55 * beat};
 }
 }  // namespace
 

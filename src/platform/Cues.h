@@ -45,7 +45,7 @@ class Cues {
   static constexpr double kShakeUnits = 12;  // how far the picture swings either way, in stage units
   static constexpr std::uint32_t kSolvedGlow = 0xFFE9A8;  // warm light
   static constexpr std::uint32_t kHeldGlow = 0xFFFFFF;
-  static constexpr std::uint32_t kBeckonGlow = 0xFFD04A;
+  static constexpr std::uint32_t kBeckonGlow = 0xFFE14D;
   static constexpr int kBeckonPeriodMs = 900;
   // A refusal's trace: long enough to be seen after the shake, when the player looks again.
   static constexpr int kTraceMs = 1000;
