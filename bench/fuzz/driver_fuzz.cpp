@@ -53,6 +53,13 @@ struct Game {
   }
 };
 
+bool longWait(const std::string& line) {
+  std::istringstream in(line);
+  std::string verb;
+  double ms = 0;
+  return in >> verb && verb == "wait" && in >> ms && ms > 600000;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -62,9 +69,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   int lines = 0;
   while (!input.empty() && lines++ < 32) {
     std::size_t cut = input.find('\n');
-    std::string answer = game->driver.command(std::string(input.substr(0, cut)));
-    if (answer.rfind("error: layout fault", 0) == 0) __builtin_trap();
+    const std::string line(input.substr(0, cut));
     input = cut == std::string_view::npos ? std::string_view{} : input.substr(cut + 1);
+    // A long wait is played frame by frame wherever something moves: up to a day of game time is
+    // seconds under the sanitizers. The driver's own tests take it to its limit; here it would only
+    // slow the search, so waits beyond ten minutes are passed over.
+    if (longWait(line)) continue;
+    std::string answer = game->driver.command(line);
+    if (answer.rfind("error: layout fault", 0) == 0) __builtin_trap();
     if (game->host.runtime().exitRequested()) {
       delete game;
       game = new Game;
