@@ -1,10 +1,11 @@
 # make play: install what is missing, build Release, start the game.
 # make test: install, build with address and undefined-behaviour sanitizers, run every test, then
 #            build the browser bundle and play it in Chromium with a phone's screen.
+# make fuzz: every fuzzer of bench/fuzz for 1,000,000 executions (make test runs each for 5 s).
 # make web: the browser bundle in build-web/; make serve-web: serve it (BIND=0.0.0.0 for a phone).
 JOBS ?= $(shell nproc)
 
-.PHONY: play test build deps clean monkey web serve-web
+.PHONY: play test build deps clean monkey fuzz web serve-web
 
 deps:
 	@bash scripts/install-deps
@@ -24,6 +25,7 @@ test: deps
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DTARNWICK_SANITIZE=ON
 	cmake --build build/test -j $(JOBS)
 	cd build/test && ctest --output-on-failure -j $(JOBS)
+	JOBS=$(JOBS) bash bench/fuzz/run --seconds 5
 	JOBS=$(JOBS) bash scripts/build-web
 	node --test tests/web/phone.mjs
 
@@ -44,3 +46,7 @@ monkey: deps
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DTARNWICK_SANITIZE=ON
 	cmake --build build/test -j $(JOBS) --target tarnwick_tests
 	./build/test/tarnwick_tests --gtest_also_run_disabled_tests --gtest_filter=Monkey.DISABLED_LongRun
+
+# The long fuzz run: each reader's fuzzer for a million executions on the corpus in tests/fuzz.
+fuzz: deps
+	JOBS=$(JOBS) bash bench/fuzz/run

@@ -29,6 +29,17 @@ void Strip::recordHomes() {
     ypos[k] = s.y;
     free[k] = 0;
     objId[k] = 0;
+    // The fields live here; a script reads them on the clips, as a player sees them.
+    s.setFieldSource([this, k](nlohmann::json& f) {
+      f["free"] = free[k];
+      f["objId"] = objId[k];
+    });
+  }
+  for (int n = 1; n <= items_; ++n) {
+    icon(n).setFieldSource([this, n](nlohmann::json& f) {
+      f["id"] = id[n];
+      f["refid"] = refid[n];
+    });
   }
   scount1 = 0;
   refreshControls(false);

@@ -39,6 +39,8 @@ class Strip {
 
   // room: the clip that holds the strip and the page controls next_inv, prev_inv, next_hit, prev_hit.
   Strip(Clip& room, Names names, int items);
+  Strip(const Strip&) = delete;  // the clips' printed fields point back here
+  Strip& operator=(const Strip&) = delete;
 
   // Fields by their design names; slot and item lists keep an empty element 0.
   std::array<double, kSlots + 1> xpos{}, ypos{};

@@ -439,6 +439,7 @@ nlohmann::json Clip::describe(const std::string& path) const {
   j["bounds"] = {b.x, b.y, b.right(), b.bottom()};
   nlohmann::json fields = nlohmann::json::object();
   describeFields(fields);
+  if (fieldSource_) fieldSource_(fields);
   j["fields"] = fields;
   return j;
 }

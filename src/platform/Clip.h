@@ -143,6 +143,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
 
   // What the script driver prints about this clip: the class's own state fields.
   virtual void describeFields(nlohmann::json& fields) const;
+  // Fields another object keeps about this clip (the strip keeps an icon's id and refid), printed
+  // with the clip's own.
+  void setFieldSource(std::function<void(nlohmann::json&)> source) { fieldSource_ = std::move(source); }
   virtual std::string className() const;
   nlohmann::json describe(const std::string& path) const;
 
@@ -188,6 +191,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   std::map<const Clip*, std::size_t> timelineDef_;  // children made by the timeline, and their place in the symbol
   std::vector<bool> defPlaced_;                     // the timeline has made this child for its current span
   std::map<int, std::vector<std::function<void()>>> scripts_;
+  std::function<void(nlohmann::json&)> fieldSource_;
   Signal<PointerEvent&> listeners_[kPointerKinds];
 };
 

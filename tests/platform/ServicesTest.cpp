@@ -1,4 +1,5 @@
-// Offline services: the log keeps every call in order with its arguments; ad events reach their handlers.
+// Offline services: ad events reach their handlers. What the game asks of them, in order and with
+// its arguments, is checked through the shell (tests/shell/FocusAndAdsTest.cpp).
 #include "platform/Services.h"
 
 #include <gtest/gtest.h>
@@ -7,41 +8,6 @@
 
 namespace tw {
 namespace {
-
-TEST(ServicesTest, SetUpAndPromptAreLoggedInOrderWithTheirArguments) {
-  OfflineServices offline;
-  Services s = offline.services();
-  s.primary.start("0123456789abcdef0123456789abcdef");
-  s.primary.showBanner();
-  s.rating.create("", "Rate This App", "If you like this app, please rate it!", "Rate Now", "Ask Me Later",
-                  "Don't ask again", 0, 6, 0);
-  s.secondary.setLogLevelInfo();
-  s.secondary.setPublisherKey("01234567-89ab-cdef-0123-456789abcdef");
-  s.secondary.preload();
-  s.rating.countLaunch();
-  s.primary.showInterstitial();
-  s.secondary.showAd();
-  EXPECT_FALSE(s.rating.isRated());
-  s.rating.showPrompt("Rate This App", "Please rate my app!");
-  offline.rating().setRated(true);
-  EXPECT_TRUE(s.rating.isRated());
-
-  EXPECT_EQ(offline.log().toJson(), nlohmann::json::parse(R"([
-    {"service":"primaryAds","call":"start","args":["0123456789abcdef0123456789abcdef"]},
-    {"service":"primaryAds","call":"showBanner","args":[]},
-    {"service":"rating","call":"create","args":["","Rate This App","If you like this app, please rate it!",
-                                                "Rate Now","Ask Me Later","Don't ask again",0,6,0]},
-    {"service":"secondaryAds","call":"setLogLevelInfo","args":[]},
-    {"service":"secondaryAds","call":"setPublisherKey","args":["01234567-89ab-cdef-0123-456789abcdef"]},
-    {"service":"secondaryAds","call":"preload","args":[]},
-    {"service":"rating","call":"countLaunch","args":[]},
-    {"service":"primaryAds","call":"showInterstitial","args":[]},
-    {"service":"secondaryAds","call":"showAd","args":[]},
-    {"service":"rating","call":"isRated","args":[]},
-    {"service":"rating","call":"showPrompt","args":["Rate This App","Please rate my app!"]},
-    {"service":"rating","call":"isRated","args":[]}
-  ])"));
-}
 
 TEST(ServicesTest, AdEventsReachOnlyTheLatestHandlersAndOnlyWhenFired) {
   OfflineServices offline;

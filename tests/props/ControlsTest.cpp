@@ -42,8 +42,8 @@ TEST_F(PropTest, APressControlChainsToTheNextFrameWhoseHolderOffersItsItems) {
   EXPECT_FALSE(part("sofa", "object2").visible);
 }
 
-// A holder has the room arm its pick-ups, which hides one taken elsewhere; its twin hides the
-// same items itself and offers nothing.
+// A holder has the room arm its pick-ups (the room hides one taken elsewhere: room 2's holder
+// test); its twin hides the same items itself and offers nothing.
 TEST(PropHolders, AHolderAndItsTwinNeverOfferATakenItem) {
   struct Case {
     const char* scene;
@@ -52,7 +52,6 @@ TEST(PropHolders, AHolderAndItsTwinNeverOfferATakenItem) {
     std::vector<std::string> calls;
   } cases[] = {
       {"s1", {}, true, true, {"armPickUp object9@0", "armPickUp object10@0"}},
-      {"s1", {"n9"}, false, true, {"armPickUp object9@0", "armPickUp object10@0"}},  // the room hides it
       {"bg1", {}, true, true, {}},
       {"bg1", {"n10"}, true, false, {}},
       {"bg1", {"n9", "n10"}, false, false, {}},

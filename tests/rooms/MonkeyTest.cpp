@@ -15,12 +15,15 @@ bool roomExists(int n) {
   return probe.start() && probe.h.host.library().findByClass("level" + std::to_string(n)) != nullptr;
 }
 
-void monkeyInEveryRoom(int seeds, long events, bool report) {
+// At least `seeds` monkeys a room, each for up to `events` events, and more until the room has
+// seen `atLeast` events in all (a monkey stops early when it leaves the room).
+void monkeyInEveryRoom(int seeds, long events, long atLeast, bool report) {
   for (int n = 1; n <= 5; ++n) {
     if (!roomExists(n)) continue;
-    long total = 0;
+    long total = 0, failures = 0;
+    int seed = 1;
     const auto start = std::chrono::steady_clock::now();
-    for (int seed = 1; seed <= seeds; ++seed) {
+    for (; seed <= seeds || total < atLeast; ++seed) {
       SCOPED_TRACE("room " + std::to_string(n) + ", seed " + std::to_string(seed));
       RoomPlay r(n, static_cast<std::uint64_t>(seed));
       if (n == 5) r.h.host.save().open("Ostrel").setReal("selectCnt", 5);
@@ -29,18 +32,20 @@ void monkeyInEveryRoom(int seeds, long events, bool report) {
       Monkey monkey(r, static_cast<std::uint64_t>(seed) * 7919 + static_cast<std::uint64_t>(n));
       const MonkeyResult result = monkey.run(events);
       total += result.events;
+      failures += result.failure.empty() ? 0 : 1;
       EXPECT_EQ(result.failure, "");
     }
     if (report) {
       const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      std::cout << "room " << n << ": " << total << " events, " << static_cast<long>(total / s) << " events a second\n";
+      std::cout << "room " << n << ": " << total << " events, " << seed - 1 << " monkeys, " << failures << " failures, "
+                << static_cast<long>(total / s) << " events a second\n";
     }
   }
 }
 
-TEST(Monkey, NoRandomFingerBreaksARoom) { monkeyInEveryRoom(3, 300, false); }
+TEST(Monkey, NoRandomFingerBreaksARoom) { monkeyInEveryRoom(3, 300, 0, false); }
 
-TEST(Monkey, DISABLED_LongRun) { monkeyInEveryRoom(20, 5000, true); }
+TEST(Monkey, DISABLED_LongRun) { monkeyInEveryRoom(1, 5000, 100000, true); }
 
 }  // namespace
 }  // namespace tw::test

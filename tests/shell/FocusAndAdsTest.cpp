@@ -2,6 +2,7 @@
 // rating prompt: the one-time set-up, the idle cadence, the rating button, the end of the game.
 #include <gtest/gtest.h>
 
+#include "shell/ShellSettings.h"
 #include "tests/shell/ShellHost.h"
 
 namespace tw::test {
@@ -39,6 +40,28 @@ TEST(Focus, MusicAndIdleTicksFollowTheFocusUntilGameComplete) {
   play(*h, "tap root.Again_btn");
   play(*h, "key deactivate");
   EXPECT_FALSE(h->sound.musicPlaying());
+}
+
+// What the shell asks of the services from its start to a press on the title's rating button, in
+// order and with the arguments the networks and the prompt are given.
+TEST(Ads, StartUpAndTheRatingButtonAskTheServicesInOrder) {
+  auto h = shellHost();
+  ASSERT_TRUE(h->start()) << h->err.str();
+  toTitle(*h);
+  play(*h, "tap root.Rate_mc");
+  const nlohmann::json want = {
+      {{"service", "primaryAds"}, {"call", "start"}, {"args", {settings::kPrimaryAdsPublisherId}}},
+      {{"service", "primaryAds"}, {"call", "showBanner"}, {"args", nlohmann::json::array()}},
+      {{"service", "rating"}, {"call", "create"},
+       {"args", {"", "Rate This App", "If you like this app, please rate it!", "Rate Now", "Ask Me Later",
+                 "Don't ask again", 0, 6, 0}}},
+      {{"service", "secondaryAds"}, {"call", "setLogLevelInfo"}, {"args", nlohmann::json::array()}},
+      {{"service", "secondaryAds"}, {"call", "setPublisherKey"}, {"args", {settings::kSecondaryAdsPublisherKey}}},
+      {{"service", "secondaryAds"}, {"call", "preload"}, {"args", nlohmann::json::array()}},
+      {{"service", "rating"}, {"call", "isRated"}, {"args", nlohmann::json::array()}},
+      {{"service", "rating"}, {"call", "showPrompt"}, {"args", {"Rate This App", "Please rate my app!"}}},
+  };
+  EXPECT_EQ(printed(*h, "calls"), want);
 }
 
 TEST(Ads, SetUpRunsOnceAndEveryInterstitialIsAsked) {

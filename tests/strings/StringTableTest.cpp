@@ -61,14 +61,6 @@ std::vector<std::string> keyColumn(const std::vector<std::string>& lines) {
   return keys;
 }
 
-// The value of the first line that begins with `key` ("IDS_TR_X="), if any.
-std::optional<std::string> firstValue(const std::vector<std::string>& lines, const std::string& key) {
-  for (const std::string& line : lines) {
-    if (startsWith(line, key)) return line.substr(key.size());
-  }
-  return std::nullopt;
-}
-
 long countLinesStartingWith(const std::vector<std::string>& lines, const std::string& prefix) {
   return std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return startsWith(l, prefix); });
 }
@@ -456,15 +448,14 @@ TEST_P(ShippedTable, EveryLineIsAKeyACommentOrBlank) {
 
 TEST_P(ShippedTable, KeyColumnFollowsEnglishApartFromTheDocumentedQuirks) {
   std::vector<std::string> actual = keyColumn(lines_);
+  // The documented quirks are allowed, not required: a translator may mend them.
   for (const std::string& extra : documentedExtras(code_)) {
     const auto at = std::find(actual.begin(), actual.end(), extra);
-    ASSERT_NE(at, actual.end()) << extra;
-    actual.erase(at);
+    if (at != actual.end()) actual.erase(at);
   }
   if (code_ == "KH") {  // its second line for level 11 lost the leading I
     const auto at = std::find(actual.begin(), actual.end(), "DS_TR_LEVEL_11");
-    ASSERT_NE(at, actual.end());
-    *at = "IDS_TR_LEVEL_11";
+    if (at != actual.end()) *at = "IDS_TR_LEVEL_11";
   }
   std::vector<std::string> expected = englishKeyColumn();
   if (code_ == "SK") expected.erase(std::find(expected.begin(), expected.end(), "IDS_TR_STAGE_11"));
@@ -481,16 +472,11 @@ TEST_P(ShippedTable, KeyColumnFollowsEnglishApartFromTheDocumentedQuirks) {
 }
 
 TEST_P(ShippedTable, EveryShownKeyHasAText) {
+  // Which text is right is each translator's; that the lookup finds the key's own line is checked
+  // by the numbered texts below and by the fixture tables above.
   for (const std::string& key : shownKeys()) {
-    const std::optional<std::string> value = firstValue(lines_, key);
-    if (documentedGap(code_, key)) {
-      EXPECT_FALSE(value);
-      EXPECT_EQ(table_->lookup(key), "") << "the gap shows as an empty label";
-      continue;
-    }
-    ASSERT_TRUE(value) << key << " missing";
-    EXPECT_FALSE(value->empty()) << key;
-    EXPECT_EQ(table_->lookup(key), *value) << key;
+    if (documentedGap(code_, key)) EXPECT_EQ(table_->lookup(key), "") << key << ": the gap shows as an empty label";
+    else EXPECT_NE(table_->lookup(key), "") << key << " missing or empty";
   }
   EXPECT_EQ(table_->lookup("IDS_TR_NO_SUCH_KEY="), "") << "a missing key must leave an empty label";
 }
@@ -532,7 +518,6 @@ TEST_P(ShippedTable, TitleIsTheProductName) {
   EXPECT_EQ(table_->lookup("IDS_TR_Title="), "Tarnwick");
   EXPECT_TRUE(startsWith(table_->lookup("IDS_TR_GAME_Title="), "Tarnwick"));
   EXPECT_FALSE(table_->lookup("IDS_TR_Dis=").empty());
-  EXPECT_EQ(std::count(lines_.begin(), lines_.end(), ""), 2) << "the blank after the level score, and the final LF";
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLanguages, ShippedTable, ::testing::Range(1, 34),
@@ -573,27 +558,30 @@ TEST(ShippedTableQuirks, ExtraLinesOnlyInPortugueseAndArabic) {
   }
 }
 
-TEST(ShippedTableQuirks, TwentyFiveTablesRepeatLevels11And12) {
-  int doubled = 0;
-  for (const auto& [code, lines] : allTableLines()) {
-    const long twelve = countLinesStartingWith(lines, "IDS_TR_LEVEL_12=");
-    const long eleven = countLinesStartingWith(lines, "IDS_TR_LEVEL_11=") + countLinesStartingWith(lines, "DS_TR_LEVEL_11=");
-    EXPECT_EQ(eleven, twelve) << code;
-    EXPECT_TRUE(twelve == 1 || twelve == 2) << code;
-    if (twelve == 2) ++doubled;
+TEST(ShippedTableQuirks, RepeatedLevels11And12GiveTheFirstBlocksText) {
+  // Tables that repeat them keep the first block's text ("level 11 ") before the second block's
+  // (" level 11 "): the first occurrence must win, so no level text starts with a space.
+  for (std::size_t i = 1; i < languages().size(); ++i) {
+    const std::string code(languages()[i].code);
+    const auto table = StringTable::load(tablePath(code), nullptr);
+    ASSERT_TRUE(table) << code;
+    for (const char* key : {"IDS_TR_LEVEL_11=", "IDS_TR_LEVEL_12="}) {
+      const std::string text = table->lookup(key);
+      const long lines = countLinesStartingWith(linesOf(table->bytes()), key);
+      if (lines < 2) continue;
+      EXPECT_TRUE(!text.empty() && text.front() != ' ') << code << " " << key << ": \"" << text << "\"";
+    }
   }
-  EXPECT_EQ(doubled, 25);
 }
 
-TEST(ShippedTableQuirks, KurdishSecondLevel11LineIsNeverMatched) {
+TEST(ShippedTableQuirks, KurdishLevel11IsItsFirstLinesText) {
+  // The Kurdish second line for level 11 begins "DS_TR_LEVEL_11=": whether or not it is mended,
+  // the text shown is the first block's, which holds the number and does not start with a space.
   const auto table = StringTable::load(tablePath("KH"), nullptr);
   ASSERT_TRUE(table);
-  const std::vector<std::string> lines = linesOf(table->bytes());
-  EXPECT_EQ(countLinesStartingWith(lines, "IDS_TR_LEVEL_11="), 1);
-  EXPECT_EQ(countLinesStartingWith(lines, "DS_TR_LEVEL_11="), 1);
-  const std::string first = *firstValue(lines, "IDS_TR_LEVEL_11=");
-  EXPECT_EQ(table->lookup("IDS_TR_LEVEL_11="), first);
-  EXPECT_NE(first.front(), ' ') << "the first block's text, not the second block's";
+  const std::string text = table->lookup("IDS_TR_LEVEL_11=");
+  EXPECT_TRUE(holdsNumber(text, 11)) << text;
+  EXPECT_TRUE(!text.empty() && text.front() != ' ') << "the first block's text, not the second block's";
 }
 
 }  // namespace

@@ -7,51 +7,17 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Library.h"
+#include "tests/rooms/PropClasses.h"
 #include "tests/rooms/level2/Room2Play.h"
 
 namespace tw::room2test {
 namespace {
 
-// The class of the instance at path ("panel2_mc.box.puzzleb3") below the symbol, the first name
-// on the room's frame `where` (empty: any frame), the next ones on the frame given after a colon
-// ("catpuz:2.puzzlemovedog").
-std::string classAt(const Library& lib, const Symbol* sym, const std::string& where, const std::string& path) {
-  int frame = where.empty() ? 0 : sym->frameOf(where);
-  std::size_t start = 0;
-  while (sym) {
-    std::size_t dot = path.find('.', start);
-    std::string part = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-    int next = 0;
-    if (auto colon = part.find(':'); colon != std::string::npos) {
-      next = std::stoi(part.substr(colon + 1));
-      part = part.substr(0, colon);
-    }
-    const ChildDef* found = nullptr;
-    for (const auto& c : sym->children)
-      if (c.name == part && (frame == 0 || c.span.covers(frame))) found = &c;
-    if (!found) return "(no " + part + ")";
-    sym = lib.find(found->symbol);
-    if (!sym) return "(no symbol " + found->symbol + ")";
-    if (dot == std::string::npos) return sym->className.empty() ? "(a plain clip)" : sym->className;
-    start = dot + 1;
-    frame = next;
-  }
-  return "(nothing)";
-}
-
 TEST(Room2Layout, EveryPropStandsInEachViewAsTheClassThatViewNeeds) {
   Room2 r;
   ASSERT_TRUE(r.h.host.load()) << r.h.err.str();
   const Library& lib = r.h.host.library();
-  const Symbol* room = lib.findByClass("level2");
-  ASSERT_NE(room, nullptr);
-  struct Where {
-    const char* scene;
-    const char* path;
-    const char* cls;
-  };
-  const Where cases[] = {
+  test::expectPropClasses(lib, "level2", {
       {"s1", "sofa", "sofa"},
       {"bg1", "sofa", "sofaTwin"},
       {"s2", "photoframe1", "photoframe1"},
@@ -104,8 +70,7 @@ TEST(Room2Layout, EveryPropStandsInEachViewAsTheClassThatViewNeeds) {
       {"", "panel2_mc.box:2.puzzleb3", "puzzleb3"},
       {"", "panel3_mc.cllue", "cllue"},
       {"", "panel4_mc.clue14", "l2_clue14"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(classAt(lib, room, c.scene, c.path), c.cls) << c.path << " in \"" << c.scene << "\"";
+  });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // directly, and is then played by taps.
 #include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -63,6 +64,38 @@ TEST(Room2Controls, RedButtonsAndTheWheelDoNothingBeforeTheirItemsAreInPlace) {
     EXPECT_EQ(r.print("room.stop_mc")["visible"], c.fires) << "the cover goes up for the step";
     ASSERT_TRUE(r.ok("wait 300"));
     EXPECT_EQ(r.print("room")["label"], c.after);
+  }
+}
+
+// The seat's holder offers items 1 and 2 through the room, which never offers an item already
+// taken; the main view's copy of the sofa shows the same items and offers none.
+TEST(Room2Holders, TheSeatNeverOffersATakenItemAndItsTwinOffersNone) {
+  const struct {
+    std::vector<const char*> taken;
+    bool shows1, shows2;
+  } cases[] = {
+      {{}, true, true},
+      {{"n1"}, false, true},
+      {{"n2"}, true, false},
+      {{"n1", "n2"}, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.taken.size()) + " taken, item 1 " + (c.shows1 ? "shown" : "hidden"));
+    Room2At r({}, {});
+    ASSERT_TRUE(r.ready) << r.h.err.str();
+    for (const char* f : c.taken) r.room().flags().set(f);
+    ASSERT_TRUE(r.ok("tap room.hit1"));
+    ASSERT_TRUE(r.ok("tap room.sofa.seat1"));
+    for (const auto& [item, shown] : {std::pair{"object1", c.shows1}, std::pair{"object2", c.shows2}}) {
+      const nlohmann::json held = r.print(std::string("room.sofa.") + item);
+      EXPECT_EQ(held["visible"], shown) << item;
+    }
+    ASSERT_TRUE(r.ok("tap room.backbtn"));
+    for (const auto& [item, shown] : {std::pair{"object1", c.shows1}, std::pair{"object2", c.shows2}}) {
+      const nlohmann::json twin = r.print(std::string("room.sofa.") + item);
+      EXPECT_EQ(twin["visible"], shown) << "the main view's " << item;
+      EXPECT_EQ(twin["buttonMode"], false) << "the main view's " << item;
+    }
   }
 }
 

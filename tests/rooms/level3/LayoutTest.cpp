@@ -6,50 +6,17 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Library.h"
+#include "tests/rooms/PropClasses.h"
 #include "tests/rooms/level3/Room3Play.h"
 
 namespace tw::room3test {
 namespace {
 
-// The class of the instance at path below the room symbol, the first name on the room's frame
-// `where` (empty: any frame), the next ones on the frame given after a colon ("boxx:2.puzzlec1").
-std::string classAt(const Library& lib, const Symbol* sym, const std::string& where, const std::string& path) {
-  int frame = where.empty() ? 0 : sym->frameOf(where);
-  std::size_t start = 0;
-  while (sym) {
-    std::size_t dot = path.find('.', start);
-    std::string part = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-    int next = 0;
-    if (auto colon = part.find(':'); colon != std::string::npos) {
-      next = std::stoi(part.substr(colon + 1));
-      part = part.substr(0, colon);
-    }
-    const ChildDef* found = nullptr;
-    for (const auto& c : sym->children)
-      if (c.name == part && (frame == 0 || c.span.covers(frame))) found = &c;
-    if (!found) return "(no " + part + ")";
-    sym = lib.find(found->symbol);
-    if (!sym) return "(no symbol " + found->symbol + ")";
-    if (dot == std::string::npos) return sym->className.empty() ? "(a plain clip)" : sym->className;
-    start = dot + 1;
-    frame = next;
-  }
-  return "(nothing)";
-}
-
 TEST(Room3Layout, EveryPropStandsInEachViewAsTheClassThatViewNeeds) {
   Room3 r;
   ASSERT_TRUE(r.h.host.load()) << r.h.err.str();
   const Library& lib = r.h.host.library();
-  const Symbol* room = lib.findByClass("level3");
-  ASSERT_NE(room, nullptr);
-  struct Where {
-    const char* scene;
-    const char* path;
-    const char* cls;
-  };
-  const Where cases[] = {
+  test::expectPropClasses(lib, "level3", {
       {"s5", "fishtang", "fishtang"},
       {"bg1", "fishtang", "fishtangTwin"},
       {"s10", "fishtang", "fishtangTwin"},
@@ -91,8 +58,7 @@ TEST(Room3Layout, EveryPropStandsInEachViewAsTheClassThatViewNeeds) {
       {"", "panel7_mc.card", "l3_card"},
       {"", "panel8_mc.bulbbox", "l3_bulbbox"},
       {"", "panel8_mc.bulbbox:2.puzzlec4", "puzzlec4"},
-  };
-  for (const auto& c : cases) EXPECT_EQ(classAt(lib, room, c.scene, c.path), c.cls) << c.path << " in \"" << c.scene << "\"";
+  });
 }
 
 }  // namespace
