@@ -179,8 +179,6 @@ class RoomPlay {
     return started;
   }
 
-  std::shared_ptr<DriverHost> game() const { return game_; }
-
  private:
   std::shared_ptr<DriverHost> game_;
 
