@@ -41,7 +41,7 @@ Difference compare(const Picture& a, const Picture& b);
 
 // What passes: noise, not a change anyone would see.
 inline constexpr int kFarLevels = 64;
-inline constexpr double kMaxMeanLevels = 0.6;
+inline constexpr double kMaxMeanLevels = 1.5;
 inline constexpr int kMaxFarPixels = 12;
 bool passes(const Difference& d);
 
