@@ -97,11 +97,11 @@ TEST(ColourPairsTest, AMadePairGlowsOnBothTilesAndAWrongOneShakesBoth) {
     s.tap(tile(c.second));
     for (int k : {c.first, c.second}) {
       Clip& t = s.part(tile(k));
-      EXPECT_EQ(t.glow.has_value(), c.made) << k;
+      EXPECT_EQ(t.glow.get().has_value(), c.made) << k;
       EXPECT_EQ(s.rt().cues().shaking(t), !c.made) << k;
     }
     s.wait(ColourPairs::kPairGlowMs + 50);
-    EXPECT_FALSE(s.part(tile(c.first)).glow.has_value());  // the glow is an answer, not a state
+    EXPECT_FALSE(s.part(tile(c.first)).glow.get().has_value());  // the glow is an answer, not a state
   }
 }
 
