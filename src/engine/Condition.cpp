@@ -125,4 +125,24 @@ std::vector<std::string> Condition::names() const {
   return n;
 }
 
+ConditionBook::ConditionBook(const std::vector<std::string>& texts) {
+  for (const auto& text : texts) {
+    Condition c;
+    if (c.parse(text, nullptr)) parsed_.emplace(text, std::move(c));
+  }
+}
+
+bool ConditionBook::holds(const std::string& text, const std::function<bool(const std::string&)>& flag,
+                          const std::function<void(const std::string&)>& fault) const {
+  auto it = parsed_.find(text);
+  if (it != parsed_.end()) return it->second.eval(flag);
+  Condition c;
+  std::string error;
+  if (!c.parse(text, &error)) {
+    fault(error);
+    return false;
+  }
+  return c.eval(flag);
+}
+
 }  // namespace tw

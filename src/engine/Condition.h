@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,19 @@ class Condition {
     std::string name;
   };
   std::vector<Token> postfix_;  // empty: always true
+};
+
+// A room's conditions, each parsed once when the room is made. A text the room did not list is
+// parsed when it is read; one that cannot be read is a fault of the room's content: `fault`
+// hears what is wrong and the condition does not hold.
+class ConditionBook {
+ public:
+  explicit ConditionBook(const std::vector<std::string>& texts);
+  bool holds(const std::string& text, const std::function<bool(const std::string&)>& flag,
+             const std::function<void(const std::string&)>& fault) const;
+
+ private:
+  std::map<std::string, Condition> parsed_;
 };
 
 }  // namespace tw

@@ -5,23 +5,15 @@
 #include <set>
 
 #include "engine/FirstRoomEngine.h"
+#include "engine/TableChecks.h"
+#include "engine/TablePaths.h"
+#include "platform/DotPath.h"
 #include "platform/Library.h"
 
 namespace tw {
 namespace {
 
 std::string str(int n) { return std::to_string(n); }
-
-std::vector<std::string> split(const std::string& path) {
-  std::vector<std::string> parts;
-  std::size_t start = 0;
-  while (true) {
-    std::size_t dot = path.find('.', start);
-    parts.push_back(path.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
-    if (dot == std::string::npos) return parts;
-    start = dot + 1;
-  }
-}
 
 bool namesClip(const Act& a) {
   return a.kind == Act::Kind::Frame || a.kind == Act::Kind::Play || a.kind == Act::Kind::Hide || a.kind == Act::Kind::Show;
@@ -95,15 +87,6 @@ const Symbol* symbolOf(const Library& lib, const Symbol* parent, const std::stri
   return c && c->kind == ChildKind::Symbol ? lib.find(c->symbol) : nullptr;
 }
 
-std::string missingBelow(const Library& lib, const Symbol* from, const std::vector<std::string>& names, std::size_t first) {
-  for (std::size_t i = first; i < names.size(); ++i) {
-    const ChildDef* c = from ? childOf(*from, names[i], 0) : nullptr;
-    if (!c) return "no child \"" + names[i] + "\" in " + (from ? from->name : names[i - 1]);
-    from = c->kind == ChildKind::Symbol ? lib.find(c->symbol) : nullptr;
-  }
-  return {};
-}
-
 // Children the room itself keeps on every frame.
 const std::vector<std::string> kAlways{"panel_mc", "next_inv", "prev_inv", "next_hit", "prev_hit", "bck_btn", "panelStop_mc", "stopAction_mc", "walk1_mc"};
 
@@ -133,26 +116,14 @@ std::vector<std::string> firstRoomConditions(const FirstRoomData& d) {
 
 std::vector<std::string> firstRoomDataProblems(const FirstRoomData& d) {
   std::vector<std::string> out;
-  const auto flagList = firstRoomFlagNames(d);
-  const std::set<std::string> declared(flagList.begin(), flagList.end());
-  auto item = [&](int n, const std::string& where) {
-    if (n < 1 || n > d.items) out.push_back(where + " names item " + str(n) + "; the room's items are 1 to " + str(d.items));
-  };
-  auto flag = [&](const std::string& f, const std::string& where) {
-    if (!declared.count(f)) out.push_back(where + " names the flag \"" + f + "\" that the room does not declare");
-  };
+  TableChecks check(out, d.items, firstRoomFlagNames(d));
   auto label = [&](const std::string& l, const std::string& where) {
     if (FirstRoomEngine::frameOfLabel(l) == 0) out.push_back(where + " names \"" + l + "\", which is no scene of the room");
   };
-  forEachCondition(d, [&](const std::string& text, const std::string& where) {
-    Condition c;
-    std::string error;
-    if (!c.parse(text, &error)) out.push_back(where + ": " + error);
-    for (const auto& n : c.names()) flag(n, where);
-  });
+  forEachCondition(d, [&](const std::string& text, const std::string& where) { check.condition(text, where); });
   forEachAct(d, [&](const Act& a, const std::string& where) {
-    if (a.kind == Act::Kind::SetFlag) flag(a.path, where);
-    if (a.kind == Act::Kind::Remove) item(a.n, where);
+    if (a.kind == Act::Kind::SetFlag) check.flag(a.path, where);
+    if (a.kind == Act::Kind::Remove) check.item(a.n, where);
     if (a.kind == Act::Kind::ShowLabel) label(a.path, where);
     if (a.kind == Act::Kind::FreeFun && a.n != 1) out.push_back(where + " runs freefun" + str(a.n) + "; the room has freefun1 only");
     if (a.kind == Act::Kind::Call) out.push_back(where + " holds a call of the shared engine, which the first room does not run");
@@ -162,11 +133,11 @@ std::vector<std::string> firstRoomDataProblems(const FirstRoomData& d) {
   for (const auto& s : d.sceneTables) {
     label(s.label, "a scene");
     if (!scenes.insert(s.label).second) out.push_back("scene \"" + s.label + "\" is listed twice");
-    for (int n : s.offers) item(n, "scene \"" + s.label + "\"");
+    for (int n : s.offers) check.item(n, "scene \"" + s.label + "\"");
   }
   std::set<int> rules;
   for (const auto& r : d.rules) {
-    item(r.item, "rule " + str(r.rule));
+    check.item(r.item, "rule " + str(r.rule));
     if (!rules.insert(r.rule).second) out.push_back("rule " + str(r.rule) + " is listed twice");
     if (!r.scene.empty()) label(r.scene, "rule " + str(r.rule));
     for (const auto& other : d.rules)
@@ -176,7 +147,7 @@ std::vector<std::string> firstRoomDataProblems(const FirstRoomData& d) {
   std::set<int> panelItems;
   std::set<std::string> closes;
   for (const auto& p : d.panels) {
-    item(p.item, "a panel");
+    check.item(p.item, "a panel");
     if (!panelItems.insert(p.item).second) out.push_back("item " + str(p.item) + " opens two panels");
     if (!closes.insert(p.close).second) out.push_back("close control \"" + p.close + "\" closes two panels");
     if (p.removedWhen.empty() != p.guard.empty()) out.push_back("panel of item " + str(p.item) + ": a removal needs both its condition and its guard");
@@ -185,11 +156,11 @@ std::vector<std::string> firstRoomDataProblems(const FirstRoomData& d) {
     for (int n : p.otherLocks)
       if (!panelItems.count(n)) out.push_back("panel of item " + str(p.item) + " locks p" + str(n) + ", which no panel owns");
   for (const auto& s : d.pickUps) {
-    item(s.item, "pick-up steps");
+    check.item(s.item, "pick-up steps");
     for (int n : s.clearLocks)
       if (!panelItems.count(n)) out.push_back("the pick-up of item " + str(s.item) + " clears p" + str(n) + ", which no panel owns");
   }
-  if (d.freefunItem) item(d.freefunItem, "freefun1");
+  if (d.freefunItem) check.item(d.freefunItem, "freefun1");
   return out;
 }
 
@@ -213,7 +184,7 @@ ClassDecl firstRoomDecl(const FirstRoomData& d) {
   for (const auto& p : d.panels) anywhere.insert(p.panel);
   forEachPath(d, [&](const std::string& path, const Place& at) {
     if (path.empty()) return;
-    std::string first = split(path).front();
+    std::string first = dotSegments(path).front();
     if (at.panel && first == "icon") return;
     if (at.scene.empty()) anywhere.insert(first);
     else byScene[at.scene].insert(first);
@@ -242,14 +213,15 @@ std::vector<std::string> firstRoomLayoutProblems(const Library& lib, const Symbo
   }
   forEachPath(d, [&](const std::string& path, const Place& at) {
     if (path.empty()) return;
-    auto names = split(path);
+    auto names = dotSegments(path);
     std::string missing;
     if (at.panel && names.front() == "icon") {
-      missing = missingBelow(lib, symbolOf(lib, strip, "obj" + str(at.panel->item)), names, 1);
+      missing = missingBelowIcon(lib, symbolOf(lib, strip, "obj" + str(at.panel->item)), path);
     } else {
-      const ChildDef* first = childOf(room, names.front(), at.scene.empty() ? 0 : room.frameOf(at.scene));
-      if (!first) missing = "no child \"" + names.front() + "\" in " + room.name + (at.scene.empty() ? "" : " on \"" + at.scene + "\"");
-      else if (first->kind == ChildKind::Symbol) missing = missingBelow(lib, lib.find(first->symbol), names, 1);
+      const int frame = at.scene.empty() ? 0 : room.frameOf(at.scene);
+      if (!childOf(room, names.front(), frame))
+        missing = "no child \"" + names.front() + "\" in " + room.name + (at.scene.empty() ? "" : " on \"" + at.scene + "\"");
+      else missing = missingBelowFirst(lib, room, path, frame);
     }
     if (!missing.empty()) out.push_back(at.what + " reaches \"" + path + "\": " + missing);
   });

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/ActRunner.h"
 #include "engine/BackStack.h"
 #include "engine/RoomEnd.h"
 #include "engine/RoomEngine.h"
@@ -28,27 +29,18 @@ int FirstRoomEngine::frameOfLabel(const std::string& label) {
 }
 
 FirstRoomEngine::FirstRoomEngine(FirstRoomData data)
-    : totalObjects(data.items), strip(*this, Strip::Names{"panel_mc", "ref"}, data.items), data_(std::move(data)) {
+    : totalObjects(data.items), strip(*this, Strip::Names{"panel_mc", "ref"}, data.items),
+      data_(std::move(data)),
+      conditions_(firstRoomConditions(data_)) {
   for (const auto& f : firstRoomFlagNames(data_)) flags_.declare(f);
-  for (const auto& text : firstRoomConditions(data_)) {
-    Condition c;
-    if (c.parse(text, nullptr)) conditions_.emplace(text, std::move(c));
-  }
 }
 
 RootApi* FirstRoomEngine::root() const { return attached() ? rootApi(*this) : nullptr; }
 
 bool FirstRoomEngine::holds(const std::string& condition) const {
-  auto flag = [this](const std::string& f) { return flags_.get(f); };
-  auto it = conditions_.find(condition);
-  if (it != conditions_.end()) return it->second.eval(flag);
-  Condition c;
-  std::string error;
-  if (!c.parse(condition, &error)) {
-    runtime().fault("room " + className() + ": " + error);
-    return false;
-  }
-  return c.eval(flag);
+  return conditions_.holds(
+      condition, [this](const std::string& f) { return flags_.get(f); },
+      [this](const std::string& error) { runtime().fault("room " + className() + ": " + error); });
 }
 
 void FirstRoomEngine::init() {
@@ -127,8 +119,7 @@ void FirstRoomEngine::sceneEntry(const FirstScene& scene) {
 
 void FirstRoomEngine::armScene(const FirstScene& scene) {
   for (const Press& p : scene.presses) {
-    Clip* control = resolve(*this, p.control, 0);
-    if (!control) continue;
+    Clip* control = &at(p.control);
     const std::string key = "press:" + p.control;
     if (!p.disarmedWhen.empty() && holds(p.disarmedWhen)) {
       control->buttonMode = false;
@@ -142,7 +133,7 @@ void FirstRoomEngine::armScene(const FirstScene& scene) {
         control->buttonMode = false;
         control->off(Pointer::Down, key);
       }
-      if (Clip* prop = resolve(*this, press->prop, 0)) prop->gotoAndStop(press->frame);
+      at(press->prop).gotoAndStop(press->frame);
     });
   }
   for (int t : scene.targets) arm(child("hitobj" + std::to_string(t)), &FirstRoomEngine::leaveObject);
@@ -212,39 +203,11 @@ void FirstRoomEngine::tweeningFunc() { tweeningFuncOf(*this, data_.room, data_.c
 
 // --- Acts ---
 
-Clip* FirstRoomEngine::resolve(Clip& base, const std::string& path, int icon) {
-  Clip* cur = nullptr;
-  std::size_t start = 0;
-  while (start <= path.size()) {
-    std::size_t dot = path.find('.', start);
-    std::string seg = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-    if (!cur && seg == "icon" && icon > 0) cur = &strip.icon(icon);
-    else cur = &(cur ? *cur : base).child(seg);
-    if (dot == std::string::npos) break;
-    start = dot + 1;
-  }
-  return cur;
-}
-
 void FirstRoomEngine::runActs(const std::vector<Act>& acts, Clip& base, int icon) {
-  for (const auto& a : acts) {
-    if (!a.when.empty() && !holds(a.when)) continue;
-    switch (a.kind) {
-      case Act::Kind::Frame: resolve(base, a.path, icon)->gotoAndStop(a.n); break;
-      case Act::Kind::Play: resolve(base, a.path, icon)->gotoAndPlay(a.n); break;
-      case Act::Kind::Hide: resolve(base, a.path, icon)->visible = false; break;
-      case Act::Kind::Show: resolve(base, a.path, icon)->visible = true; break;
-      case Act::Kind::SetFlag: flags_.set(a.path); break;
-      case Act::Kind::StopCover: showStopCover(a.n != 0); break;
-      case Act::Kind::FreeFun: freefun(a.n); break;
-      case Act::Kind::Remove: removeItem(a.n); break;
-      case Act::Kind::Ad:
-        if (RootApi* r = root()) r->interAdFun();
-        break;
-      case Act::Kind::ShowLabel: showScene(a.path); break;
-      case Act::Kind::Call: runtime().fault("room " + className() + ": the first room runs no shared-engine calls"); break;
-    }
-  }
+  tw::runActs(*this,
+              {[this](const std::string& c) { return holds(c); },
+               [this](const Act&) { runtime().fault("room " + className() + ": the first room runs no shared-engine calls"); }},
+              acts, {base, strip, icon});
 }
 
 void FirstRoomEngine::showStopCover(bool shown) { child("panelStop_mc").visible = shown; }

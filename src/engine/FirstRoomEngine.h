@@ -104,13 +104,12 @@ class FirstRoomEngine : public Clip, public RoomApi {
   const FirstPanel* panelOf(int item) const;
   const FirstPanel* panelClosedBy(const std::string& close) const;
   const FirstScene* sceneNamed(const std::string& label) const;
-  Clip* resolve(Clip& base, const std::string& path, int icon);
   void registerInspectors();
   void reportProblems();
 
   FirstRoomData data_;
   Flags flags_;
-  std::map<std::string, Condition> conditions_;
+  ConditionBook conditions_;
   // Which panels are open, and the lock flags each of them holds.
   std::map<int, std::vector<int>> claims_;
   bool completing_ = false;

@@ -6,6 +6,8 @@
 
 #include "engine/RoomEngine.h"
 #include "engine/RoomNames.h"
+#include "engine/TableChecks.h"
+#include "engine/TablePaths.h"
 #include "platform/DotPath.h"
 #include "platform/Library.h"
 
@@ -93,32 +95,20 @@ std::vector<std::string> roomConditions(const RoomData& d) {
 
 std::vector<std::string> roomDataProblems(const RoomData& d) {
   std::vector<std::string> out;
-  const auto flagList = roomFlagNames(d);
-  const std::set<std::string> declared(flagList.begin(), flagList.end());
-  auto item = [&](int n, const std::string& where) {
-    if (n < 1 || n > d.items) out.push_back(where + " names item " + str(n) + "; the room's items are 1 to " + str(d.items));
-  };
-  auto flag = [&](const std::string& f, const std::string& where) {
-    if (!declared.count(f)) out.push_back(where + " names the flag \"" + f + "\" that the room does not declare");
-  };
+  TableChecks check(out, d.items, roomFlagNames(d));
   auto label = [&](const std::string& l, const std::string& where) {
     if (RoomEngine::frameOfLabel(l) == 0) out.push_back(where + " names \"" + l + "\", which is no scene label");
   };
   if (d.items < 1 || d.items > 15) out.push_back("the room has " + str(d.items) + " items; a room has 1 to 15");
-  forEachCondition(d, [&](const std::string& text, const std::string& where) {
-    Condition c;
-    std::string error;
-    if (!c.parse(text, &error)) out.push_back(where + ": " + error);
-    for (const auto& n : c.names()) flag(n, where);
-  });
+  forEachCondition(d, [&](const std::string& text, const std::string& where) { check.condition(text, where); });
   std::set<int> removals;
   for (const auto& r : d.removals) {
     if (r.n < 1 || r.n > 5 || !removals.insert(r.n).second) out.push_back("freefun" + str(r.n) + " is not one of freefun1 to freefun5, once each");
-    item(r.item, "freefun" + str(r.n));
+    check.item(r.item, "freefun" + str(r.n));
   }
   forEachAct(d, [&](const Act& a, const Place& at) {
-    if (a.kind == Act::Kind::SetFlag) flag(a.path, at.what);
-    if (a.kind == Act::Kind::Remove) item(a.n, at.what);
+    if (a.kind == Act::Kind::SetFlag) check.flag(a.path, at.what);
+    if (a.kind == Act::Kind::Remove) check.item(a.n, at.what);
     if (a.kind == Act::Kind::FreeFun && !removals.count(a.n)) out.push_back(at.what + " runs freefun" + str(a.n) + ", which the room lacks");
     if (a.kind == Act::Kind::ShowLabel) label(a.path, at.what);
     if (namesClip(a) && a.path.empty()) out.push_back(at.what + " names no clip");
@@ -127,20 +117,20 @@ std::vector<std::string> roomDataProblems(const RoomData& d) {
   for (const auto& s : d.scenes) {
     label(s.label, "a scene");
     if (!scenes.insert(s.label).second) out.push_back("scene \"" + s.label + "\" is listed twice");
-    for (int n : s.pickups) item(n, "scene \"" + s.label + "\"");
+    for (int n : s.pickups) check.item(n, "scene \"" + s.label + "\"");
   }
   for (const auto& r : d.rules) {
-    item(r.item, "rule " + str(r.rule));
+    check.item(r.item, "rule " + str(r.rule));
     if (r.rule < 1 || r.rule > 40) out.push_back("rule " + str(r.rule) + " has no use flag (use1 to use40)");
   }
   std::set<int> panelItems, panelNumbers;
   for (const auto& p : d.panels) {
-    item(p.item, "panel " + str(p.panel));
+    check.item(p.item, "panel " + str(p.panel));
     if (p.panel < 1 || !panelNumbers.insert(p.panel).second) out.push_back("panel " + str(p.panel) + " is numbered twice or below 1");
     if (!panelItems.insert(p.item).second) out.push_back("item " + str(p.item) + " opens two panels");
     if (p.ending.when.empty() != p.ending.guard.empty()) out.push_back("panel " + str(p.panel) + ": an emptied holder needs both its condition and its guard");
   }
-  if (d.stackedItem != 0) item(d.stackedItem, "the stacked item");
+  if (d.stackedItem != 0) check.item(d.stackedItem, "the stacked item");
   for (std::size_t k = 0; k < d.zoomarr.size(); ++k) label(d.zoomarr[k], "hit" + str(int(k) + 1));
   for (std::size_t k = 0; k < d.zoomarr1.size(); ++k) label(d.zoomarr1[k], "hitj" + str(int(k) + 1));
   if (!d.zoomarr1.empty() && !scenes.count(d.zoomarr1Scene)) out.push_back("hitj1 ... stand in \"" + d.zoomarr1Scene + "\", which is no scene of the room");
@@ -221,17 +211,13 @@ std::vector<std::string> roomLayoutProblems(const Library& lib, const Symbol& ro
     std::string missing;
     if (at.panel && segs.front() == "icon") {
       // A panel's "icon" is the strip's icon of the panel's item.
-      const Symbol* icon = symbolOf(strip, numbered(names::kIcon, at.item));
-      if (segs.size() > 1 && !icon) missing = "no child \"" + segs[1] + "\" in icon";
-      else if (segs.size() > 1) lib.childAt(*icon, std::string_view(a.path).substr(5), 0, &missing);
+      missing = missingBelowIcon(lib, symbolOf(strip, numbered(names::kIcon, at.item)), a.path);
     } else if (at.panel) {
       const Symbol* panel = symbolOf(&room, panelName(at.panel));
       if (panel) lib.childAt(*panel, a.path, 0, &missing);
     } else {
       // A first name missing from the scene is the scene's own check; below it, the path's.
-      const int frame = at.scene.empty() ? 0 : room.frameOf(at.scene);
-      const ChildDef* first = lib.childAt(room, segs.front(), frame);
-      if (first && first->kind == ChildKind::Symbol) lib.childAt(room, a.path, frame, &missing);
+      missing = missingBelowFirst(lib, room, a.path, at.scene.empty() ? 0 : room.frameOf(at.scene));
     }
     if (!missing.empty()) out.push_back(at.what + " reaches \"" + a.path + "\": " + missing);
   });

@@ -30,31 +30,21 @@ int RoomEngine::frameOfLabel(const std::string& label) {
   return 0;
 }
 
-RoomEngine::RoomEngine(RoomData data) : strip(*this, Strip::Names{}, data.items), data_(std::move(data)) {
+RoomEngine::RoomEngine(RoomData data)
+    : strip(*this, Strip::Names{}, data.items), data_(std::move(data)), conditions_(roomConditions(data_)) {
   zoomarr.push_back("");
   zoomarr.insert(zoomarr.end(), data_.zoomarr.begin(), data_.zoomarr.end());
   zoomarr1.push_back("");
   zoomarr1.insert(zoomarr1.end(), data_.zoomarr1.begin(), data_.zoomarr1.end());
   for (const auto& f : roomFlagNames(data_)) flags_.declare(f);
-  for (const auto& text : roomConditions(data_)) {
-    Condition c;
-    if (c.parse(text, nullptr)) conditions_.emplace(text, std::move(c));
-  }
 }
 
 RootApi* RoomEngine::root() const { return attached() ? rootApi(*this) : nullptr; }
 
 bool RoomEngine::holds(const std::string& condition) const {
-  auto flag = [this](const std::string& f) { return flags_.get(f); };
-  auto it = conditions_.find(condition);
-  if (it != conditions_.end()) return it->second.eval(flag);
-  Condition c;
-  std::string error;
-  if (!c.parse(condition, &error)) {
-    runtime().fault("room " + className() + ": " + error);
-    return false;
-  }
-  return c.eval(flag);
+  return conditions_.holds(
+      condition, [this](const std::string& f) { return flags_.get(f); },
+      [this](const std::string& error) { runtime().fault("room " + className() + ": " + error); });
 }
 
 void RoomEngine::init() {

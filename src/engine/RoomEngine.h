@@ -100,7 +100,6 @@ class RoomEngine : public Clip, public RoomApi {
   const Panel* panelOfItem(int item) const;
   const Panel* panelNumbered(int n) const;
   std::string backLabelOf(const std::string& scene) const;
-  Clip* resolve(Clip& base, const std::string& path, int icon);
   void registerInspectors();
   void reportProblems();
   template <class Handler>
@@ -111,7 +110,7 @@ class RoomEngine : public Clip, public RoomApi {
 
   RoomData data_;
   Flags flags_;
-  std::map<std::string, Condition> conditions_;
+  ConditionBook conditions_;
   bool completing_ = false;
 };
 

@@ -1,5 +1,6 @@
 // Using an item on a target by the room's rules, the acts that rules and restore lines run, and
 // the removals by condition.
+#include "engine/ActRunner.h"
 #include "engine/RoomEngine.h"
 #include "engine/RoomNames.h"
 #include "platform/Cues.h"
@@ -51,36 +52,13 @@ void RoomEngine::freefun(int n) {
   }
 }
 
-Clip* RoomEngine::resolve(Clip& base, const std::string& path, int icon) {
-  // A panel's "icon" is the strip's icon of the item the panel shows.
-  if (icon > 0 && (path == "icon" || path.rfind("icon.", 0) == 0)) {
-    Clip& i = strip.icon(icon);
-    return path == "icon" ? &i : &i.at(std::string_view(path).substr(5));
-  }
-  return &base.at(path);
-}
-
 void RoomEngine::runActs(const std::vector<Act>& acts, Clip& base, int icon) {
-  for (const auto& a : acts) {
-    if (!a.when.empty() && !holds(a.when)) continue;
-    switch (a.kind) {
-      case Act::Kind::Frame: resolve(base, a.path, icon)->gotoAndStop(a.n); break;
-      case Act::Kind::Play: resolve(base, a.path, icon)->gotoAndPlay(a.n); break;
-      case Act::Kind::Hide: resolve(base, a.path, icon)->visible = false; break;
-      case Act::Kind::Show: resolve(base, a.path, icon)->visible = true; break;
-      case Act::Kind::SetFlag: flags_.set(a.path); break;
-      case Act::Kind::StopCover: showStopCover(a.n != 0); break;
-      case Act::Kind::FreeFun: freefun(a.n); break;
-      case Act::Kind::Remove: removeItem(a.n); break;
-      case Act::Kind::Ad:
-        if (RootApi* r = root()) r->interAdFun();
-        break;
-      case Act::Kind::ShowLabel: showScene(a.path); break;
-      case Act::Kind::Call:
-        if (a.fn) a.fn(*this);
-        break;
-    }
-  }
+  tw::runActs(*this,
+              {[this](const std::string& c) { return holds(c); },
+               [this](const Act& a) {
+                 if (a.fn) a.fn(*this);
+               }},
+              acts, {base, strip, icon});
 }
 
 }  // namespace tw

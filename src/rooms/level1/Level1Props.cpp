@@ -57,6 +57,22 @@ const PropScript kCat = {
     frame(4, {stop(), set("cat"), pickUp("sobj7_mc")}),
 };
 
+// Asleep, the cat stirs under a finger (a wiggle and a soft sound) and sleeps on: it is the bowl
+// beside it that wants something.
+class SleepingCat : public PropClip {
+ public:
+  SleepingCat() : PropClip(std::make_shared<const PropScript>(kCat)) {}
+  void init() override {
+    PropClip::init();
+    on(Pointer::Down, this, &SleepingCat::stir);
+  }
+  void stir(PointerEvent&) {
+    if (currentFrame() > 2) return;
+    runtime().cues().shake(*this);
+    runtime().cues().play(Sfx::Tap);
+  }
+};
+
 // The toy box, unscrewed by item 16, opens in two steps.
 const PropScript kBox = {
     frame(1, {stop()}),
@@ -99,6 +115,19 @@ const PropScript kPoms = {
     frame(2, {stop(), after(300, {show(3)})}),
     frame(3, {stop(), after(300, {show(4)})}),
     frame(4, {stop(), set("fin"), pickUp("sobj19_mc")}),
+};
+
+// Until its picture card (item 7) has been found the toy takes no block, and it looks it: dim,
+// as a control that will work later. The card can only be found elsewhere, so its look is set
+// when the toy is made, on every visit.
+class SorterToy : public PropClip {
+ public:
+  SorterToy() : PropClip(std::make_shared<const PropScript>(kPoms)) {}
+  void init() override {
+    PropClip::init();
+    RoomApi* r = room();
+    runtime().cues().dim(*this, r && !r->flags().get("t7"));
+  }
 };
 
 // The mirror in the main view: its frame 3 is the solved grid.
@@ -145,11 +174,19 @@ const PropScript kBag = {
     frame(3, {stop(), set("loli"), pickUp("sobj9_mc")}),
 };
 
-// The music box of item 1: three sockets in turn, then the lid's lock.
+// The music box of item 1: three sockets in turn, then the lid's lock. Every socket and the
+// lock's keyhole take a try from the first frame on, so a gem out of turn or the key too early
+// is refused where the player put it; the rules still take each one only in its turn.
+const Actions kMusicBoxTargets{target("hitobj9"), target("hitobj10"), target("hitobj11"), target("hitobj12")};
+Actions musicBoxFrame() {
+  Actions a{stop()};
+  a.insert(a.end(), kMusicBoxTargets.begin(), kMusicBoxTargets.end());
+  return a;
+}
 const PropScript kMusicBox = {
-    frame(1, {stop(), target("hitobj9")}),
-    frame(2, {stop(), target("hitobj10")}),
-    frame(3, {stop(), target("hitobj11")}),
+    frame(1, musicBoxFrame()),
+    frame(2, musicBoxFrame()),
+    frame(3, musicBoxFrame()),
     frame(4, {stop(), showCover(), after(300, {show(5)})}),
     frame(5, {stop(), hideCover()}),
 };
@@ -349,13 +386,13 @@ void registerRoom1Props(ClassRegistry& classes) {
   addProp(classes, "l1_shoe", kShoe);
   addProp(classes, "l1_drawer", kDrawer);
   addProp(classes, "l1_wardrobe", kWardrobe);
-  addProp(classes, "l1_cat", kCat);
+  classes.add<SleepingCat>("l1_cat", propDecl(kCat));
   addProp(classes, "l1_box", kBox);
   addProp(classes, "l1_mat", kMat);
   addProp(classes, "l1_matlock", kMatLock);
   addProp(classes, "l1_matView", kMatView);
   addProp(classes, "l1_matlockView", kMatLockView);
-  addProp(classes, "l1_poms", kPoms);
+  classes.add<SorterToy>("l1_poms", propDecl(kPoms));
   addProp(classes, "l1_pom", still(2));
   addProp(classes, "l1_mirror", kMirror);
   addProp(classes, "l1_tinPanel", kTinPanel);

@@ -3,6 +3,7 @@
 // a player can walk away from. Each case plays the real room through the driver.
 #include <gtest/gtest.h>
 
+#include "platform/Cues.h"
 #include "tests/rooms/level1/Room1Play.h"
 
 namespace tw::room1test {
@@ -125,11 +126,39 @@ TEST_F(Room1Test, TheToyTakesItsBlocksOnlyOnceItem7HasBeenFound) {
   EXPECT_EQ(r.print("room")["fields"]["dummyObject"], nullptr) << "a refused use drops the selection";
 }
 
+// Two things that want something else first answer a tap without changing the room: the
+// sleeping cat stirs (it is the bowl that wants the treat), and the toy looks not-yet until the
+// card that shows its blocks has been found.
+TEST_F(Room1Test, TheSleepingCatStirsAndTheToyLooksNotYetUntilItsCardIsFound) {
+  auto clip = [&](const char* path) {
+    std::string error;
+    Clip* c = r.h.driver.resolve(path, &error);
+    EXPECT_NE(c, nullptr) << error;
+    return c;
+  };
+  ASSERT_TRUE(r.play({"tap room.hit6", "tap room.cat_mc"}));
+  Clip* cat = clip("room.cat_mc");
+  ASSERT_NE(cat, nullptr);
+  EXPECT_TRUE(r.h.host.runtime().cues().shaking(*cat));
+  EXPECT_EQ(r.frameOf("room.cat_mc"), 1);
+  EXPECT_FALSE(r.flag("cat"));
+
+  ASSERT_TRUE(r.play({"tap room.bck_btn", "tap room.hit17"}));
+  Clip* toy = clip("room.poms_mc");
+  ASSERT_NE(toy, nullptr);
+  EXPECT_TRUE(toy->dimmed) << "before the card";
+  r.room().addItem(7);
+  ASSERT_TRUE(r.play({"tap room.bck_btn", "tap room.hit17"}));
+  toy = clip("room.poms_mc");
+  ASSERT_NE(toy, nullptr);
+  EXPECT_FALSE(toy->dimmed) << "with the card";
+}
+
 TEST_F(Room1Test, TheMusicBoxTakesTheHeartMoonAndStarOnlyInOrderAndOnlyAfterTheEmbroidery) {
   // The three items come from the end of long chains; the table's order is what is tested here,
   // so they are handed over as a pick-up would.
   take({1});
-  for (int n : {14, 19, 3}) r.room().addItem(n);
+  for (int n : {14, 19, 3, 9}) r.room().addItem(n);
   struct Case {
     int item, target;
     bool fires;
@@ -137,6 +166,7 @@ TEST_F(Room1Test, TheMusicBoxTakesTheHeartMoonAndStarOnlyInOrderAndOnlyAfterTheE
   };
   const Case before[] = {{14, 9, false, "before the embroidery was seen"}};
   const Case after[] = {{19, 10, false, "the moon before the heart"}, {3, 11, false, "the star before the moon"},
+                        {9, 12, false, "the silver key before the gems"},
                         {14, 9, true, "the heart first"},            {3, 11, false, "the star before the moon"},
                         {19, 10, true, "then the moon"},             {3, 11, true, "then the star"}};
   ASSERT_TRUE(r.select(1));
@@ -148,16 +178,16 @@ TEST_F(Room1Test, TheMusicBoxTakesTheHeartMoonAndStarOnlyInOrderAndOnlyAfterTheE
   ASSERT_TRUE(r.play({"tap room.pan6_mc.close6_mc", "wait 500", "tap room.hit18", "tap room.bck_btn", "select 1"}));
   for (const Case& c : after) {
     ASSERT_TRUE(r.select(c.item));
-    // Only the socket the box asks for stands there to be tapped; a use on an absent one is no use.
-    std::string target = "room.pan6_mc.thamb_mc.hitobj" + std::to_string(c.target);
-    if (r.run("print " + target).rfind("error", 0) == 0) {
-      EXPECT_FALSE(c.fires) << c.why;
-      continue;
-    }
-    ASSERT_TRUE(r.ok("tap " + target));
+    // Every socket and the lock's keyhole stand there from the start, so a try out of turn is
+    // taken and refused where it was made: the item in hand shakes its head.
+    ASSERT_TRUE(r.ok("tap room.pan6_mc.thamb_mc.hitobj" + std::to_string(c.target))) << c.why;
     EXPECT_EQ(r.room().stageFixed, c.fires) << c.why;
+    if (!c.fires) {
+      EXPECT_TRUE(r.h.host.runtime().cues().shaking(r.room().strip.icon(c.item))) << c.why;
+    }
   }
   EXPECT_TRUE(r.flag("h3"));
+  EXPECT_FALSE(r.flag("kke")) << "the key waits for the lock's own keyhole";
 }
 
 TEST_F(Room1Test, TheDoorKeyComesOnlyAfterTheMusicBoxWasClosedAndOpenedAgain) {
