@@ -18,9 +18,9 @@ namespace {
 // Until the output's size is known; then the budget follows it (fitScreen).
 constexpr std::size_t kArtBytes = 64u << 20;
 constexpr std::size_t kGlowBytes = 16u << 20;
-// A scene draws two or three full-screen pictures and some smaller ones: five screens' worth keeps
+// A scene draws two or three full-screen pictures and some smaller ones: four screens' worth keeps
 // the scene on show and the one before it, while a phone at 2340 x 1080 holds 50 MB, not a room.
-constexpr std::size_t kScreensOfArt = 5, kScreensOfGlow = 1;
+constexpr std::size_t kScreensOfArt = 4, kScreensOfGlow = 1;
 constexpr std::size_t kMinArtBytes = 24u << 20, kMinGlowBytes = 8u << 20;
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
