@@ -1,18 +1,34 @@
-// What one frame of a scene costs on the software renderer, against the cheapest possible frame:
-// one full-screen texture blit. The ratio says how much of a frame goes to the scene's own
-// pictures, texts and glows once they are cached (the first, rasterising draw is timed apart).
+// What frames of the real game cost on the software renderer, against the cheapest possible frame:
+// one full-screen texture blit at the same size, measured in the same run (trust the ratios, not
+// the milliseconds, on a loaded machine). The whole stage is drawn as the game draws it: the root
+// with its screen, the running room with its strip and overlays, real texts.
 //
-//   frame_cost --assets DIR --symbol NAME [--frame F] [--n N]
+//   frame_cost [--size WxH] [--n N] [--room R] [--memory] [--art-cache DIR]
 //
-// F is a frame number or label (default 1); N draws of each kind (default 200).
+// For every room that exists (or room R), entered from the level select as a player does, and for
+// every scene of it, in the order of its timeline, one line:
+//   steady  a frame of the scene with one prop moving (every picture made already)
+//   first   the first frame of the scene, never seen before in this run
+//   back    the first frame on coming back to it from the next scene (the back step)
+//   hidden  pictures left out because an opaque picture above covers them
+// and per room the first frame after entering it. N: steady frames a scene (default 30).
+// --memory: only the tour, then the peak resident memory at the title and after the tour.
+// --art-cache DIR: pictures are read from and kept in that disk cache, as the desktop game does;
+// a second run shows first frames with the cache warm (a later launch).
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "GameClasses.h"
 #include "platform/Clip.h"
@@ -20,41 +36,225 @@
 #include "platform/LinkOpener.h"
 #include "platform/Runtime.h"
 #include "platform/Sound.h"
+#include "platform/headless/Driver.h"
+#include "platform/sdl/ArtDiskCache.h"
 #include "platform/sdl/Renderer.h"
 
 namespace {
 
-const char* kUsage = "usage: frame_cost --assets DIR --symbol NAME [--frame F] [--n N]\n";
+const char* kUsage = "usage: frame_cost [--size WxH] [--n N] [--room R] [--memory] [--art-cache DIR]\n";
 
 struct Args {
-  std::filesystem::path assets;
-  std::string symbol, frame = "1";
-  int n = 200;
+  int w = 1056, h = 620, n = 30, room = 0;
+  bool memory = false;
+  std::filesystem::path artCache;
 };
 
 bool parse(int argc, char** argv, Args& a) {
   for (int i = 1; i < argc; ++i) {
     std::string s = argv[i];
+    if (s == "--memory") {
+      a.memory = true;
+      continue;
+    }
     if (i + 1 >= argc) return false;
     std::string v = argv[++i];
-    if (s == "--assets") a.assets = v;
-    else if (s == "--symbol") a.symbol = v;
-    else if (s == "--frame") a.frame = v;
-    else if (s == "--n") {
-      char* end = nullptr;
+    char* end = nullptr;
+    if (s == "--size") {
+      if (std::sscanf(v.c_str(), "%dx%d", &a.w, &a.h) != 2 || a.w < 16 || a.h < 16 || a.w > 8192 || a.h > 8192) return false;
+    } else if (s == "--art-cache") {
+      a.artCache = v;
+    } else if (s == "--n" || s == "--room") {
       long n = std::strtol(v.c_str(), &end, 10);
-      if (!end || *end || n < 1 || n > 1000000) return false;
-      a.n = static_cast<int>(n);
+      if (!end || *end || n < 1 || n > 100000) return false;
+      (s == "--n" ? a.n : a.room) = static_cast<int>(n);
     } else {
       return false;
     }
   }
-  return !a.assets.empty() && !a.symbol.empty();
+  return true;
 }
 
-double msSince(std::chrono::steady_clock::time_point t0) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+using Clock = std::chrono::steady_clock;
+double msSince(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
+
+// Kilobytes of /proc/self/status's line (VmRSS: now, VmHWM: the peak).
+long statusKb(const char* key) {
+  std::ifstream in("/proc/self/status");
+  std::string line;
+  while (std::getline(in, line))
+    if (line.rfind(key, 0) == 0) return std::strtol(line.c_str() + std::strlen(key), nullptr, 10);
+  return -1;
 }
+
+class Bench {
+ public:
+  Bench(const Args& a, std::filesystem::path data) : a_(a), data_(std::move(data)) {}
+
+  int run() {
+    target_ = SDL_CreateRGBSurfaceWithFormat(0, a_.w, a_.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    sdl_ = target_ ? SDL_CreateSoftwareRenderer(target_) : nullptr;
+    if (!sdl_) {
+      std::cerr << "frame_cost: no software renderer (SDL: " << SDL_GetError() << ")\n";
+      return 1;
+    }
+    if (!a_.memory) blit_ = blitMs();
+    std::printf("output %dx%d%s%s\n", a_.w, a_.h, a_.memory ? "" : ", times as multiples of one full-screen blit",
+                a_.artCache.empty() ? "" : ", with the disk cache");
+    if (!a_.memory) std::printf("one blit: %.3f ms\n", blit_);
+    int code = 0;
+    for (int room = 1; room <= 5; ++room) {
+      if (a_.room && room != a_.room) continue;
+      int c = tourRoom(room);
+      if (c == 2) continue;  // no such room
+      code = std::max(code, c);
+    }
+    if (a_.memory) {
+      std::printf("resident at the title: %.1f MiB\n", static_cast<double>(titleKb_) / 1024);
+      std::printf("peak resident after the tour: %.1f MiB (%.1f MiB beyond the title)\n", static_cast<double>(statusKb("VmHWM:")) / 1024,
+                  static_cast<double>(statusKb("VmHWM:") - titleKb_) / 1024);
+    } else if (worstSteady_.first > 0) {
+      std::printf("busiest steady: %.2fx (%s); worst first frame: %.1fx (%s); worst back step: %.1fx (%s); worst room entry: %.1fx\n",
+                  worstSteady_.first, worstSteady_.second.c_str(), worstFirst_.first, worstFirst_.second.c_str(), worstBack_.first,
+                  worstBack_.second.c_str(), worstEntry_);
+    }
+    SDL_DestroyRenderer(sdl_);
+    SDL_FreeSurface(target_);
+    return code;
+  }
+
+ private:
+  double blitMs() {
+    SDL_Surface* full = SDL_CreateRGBSurfaceWithFormat(0, a_.w, a_.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(full, nullptr, 0xFF336699u);
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(sdl_, full);
+    SDL_FreeSurface(full);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    const int n = std::max(a_.n, 100);
+    auto t0 = Clock::now();
+    for (int i = 0; i < n; ++i) {
+      SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+      SDL_RenderClear(sdl_);
+      SDL_RenderCopy(sdl_, tex, nullptr, nullptr);
+      SDL_RenderPresent(sdl_);
+    }
+    double ms = msSince(t0) / n;
+    SDL_DestroyTexture(tex);
+    return ms;
+  }
+
+  double frame(tw::Renderer& r, tw::Runtime& rt) {
+    auto t0 = Clock::now();
+    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+    SDL_RenderClear(sdl_);
+    r.draw(rt.stage(), a_.w / tw::Runtime::kStageWidth, a_.h / tw::Runtime::kStageHeight);
+    SDL_RenderPresent(sdl_);
+    return msSince(t0);
+  }
+
+  // 0: toured; 1: a fault; 2: the room does not exist.
+  int tourRoom(int room) {
+    tw::MemoryRecords records;
+    // Every room open, as after the fourth.
+    records.texts["Ostrel"] = R"({"format":1,"record":"Ostrel","values":{"selectCnt":{"real":5.0}}})";
+    tw::HostOptions opts;
+    opts.assets = data_ / "src";
+    opts.dataDir = data_;
+    opts.seed = 1;
+    tw::SilentSound sound;
+    std::ostringstream quiet;
+    tw::RecordingLinkOpener links(quiet);
+    tw::Host host(opts, tw::registerGameClasses, sound, links, records, std::cerr);
+    if (!host.load()) return 1;
+    if (!host.library().findByClass("level" + std::to_string(room))) return 2;
+    tw::Runtime& rt = host.runtime();
+    rt.setFaultMode(tw::FaultMode::Throw);
+    tw::ArtDiskCache disk(a_.artCache);  // outlives the renderer that reads it
+    tw::Renderer r(sdl_, data_ / "assets" / "fonts", std::cerr);
+    if (!a_.artCache.empty()) r.setDiskCache(&disk);
+    std::ostringstream answers;
+    tw::Driver driver(host, answers);
+    try {
+      host.start();
+      driver.command("wait 4500");
+      driver.command("tap root.play_btn");
+      frame(r, rt);
+      if (!titleKb_) titleKb_ = statusKb("VmRSS:");
+      // The tile is on one of the carousel's pages.
+      const std::string tile = "tap root.coml.comlevel.levl" + std::to_string(room);
+      for (int page = 0; page < 6 && driver.command("print root").find("\"addlevel\"") == std::string::npos; ++page) {
+        driver.command(tile);
+        if (driver.command("print root").find("\"addlevel\"") != std::string::npos) break;
+        driver.command("tap root.prevlevel");
+        driver.command("wait 1000");
+      }
+      driver.command("wait 20");
+      tw::Clip* clip = rt.pathRoot("room");
+      if (!clip) {
+        std::cerr << "frame_cost: room " << room << " was not entered\n";
+        return 1;
+      }
+      const double entry = frame(r, rt) / blit_;
+      if (!a_.memory) {
+        std::printf("room %d: entering %.1fx\n", room, entry);
+        std::printf("  %-9s %8s %8s %8s %7s\n", "scene", "steady", "first", "back", "hidden");
+        worstEntry_ = std::max(worstEntry_, entry);
+      }
+      std::vector<std::pair<int, std::string>> scenes;
+      for (const auto& [label, f] : clip->symbol()->labels) scenes.emplace_back(f, label);
+      std::sort(scenes.begin(), scenes.end());
+      auto show = [&](const std::string& label) {
+        if (tw::Clip* c = rt.pathRoot("room")) c->gotoAndStop(label);
+        rt.afterEvent();
+        rt.advance(20);  // the scene's 0 ms steps
+      };
+      for (std::size_t i = 0; i < scenes.size(); ++i) {
+        const std::string& label = scenes[i].second;
+        show(label);
+        const double first = frame(r, rt) / blit_;
+        const std::size_t hidden = r.hiddenLastFrame();
+        if (a_.memory) continue;
+        // One prop moving: a frame as a playing prop or a tween makes the loop draw.
+        tw::Clip* room_ = rt.pathRoot("room");
+        tw::Clip* prop = room_ && !room_->children().empty() ? room_->children().back().get() : nullptr;
+        double steady = 0;
+        for (int k = 0; k < a_.n; ++k) {
+          if (prop) prop->drawOffset.x = k % 2;
+          steady += frame(r, rt);
+        }
+        if (prop) prop->drawOffset.x = 0;
+        steady /= a_.n * blit_;
+        double back = 0;
+        if (i + 1 < scenes.size()) {
+          show(scenes[i + 1].second);
+          frame(r, rt);
+          show(label);
+          back = frame(r, rt) / blit_;
+        }
+        char backText[16] = "      -";
+        if (back > 0) std::snprintf(backText, sizeof backText, "%7.1fx", back);
+        std::printf("  %-9s %7.2fx %7.1fx %8s %7zu\n", label.c_str(), steady, first, backText, hidden);
+        const std::string where = "room " + std::to_string(room) + " " + label;
+        if (steady > worstSteady_.first) worstSteady_ = {steady, where};
+        if (first > worstFirst_.first) worstFirst_ = {first, where};
+        if (back > worstBack_.first) worstBack_ = {back, where};
+      }
+    } catch (const tw::LayoutFault& f) {
+      std::cerr << "frame_cost: room " << room << ": " << f.what() << '\n';
+      return 1;
+    }
+    return 0;
+  }
+
+  Args a_;
+  std::filesystem::path data_;
+  SDL_Surface* target_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  double blit_ = 1;
+  long titleKb_ = 0;
+  std::pair<double, std::string> worstSteady_{0, ""}, worstFirst_{0, ""}, worstBack_{0, ""};
+  double worstEntry_ = 0;
+};
 
 }  // namespace
 
@@ -64,88 +264,9 @@ int main(int argc, char** argv) {
     std::cerr << kUsage;
     return 2;
   }
-  // The game's fonts: beside the layouts when they are there, else in the source tree's data.
-  std::filesystem::path fonts = a.assets / "fonts";
-  std::filesystem::path data;
+  std::filesystem::path data = ".";
 #ifdef TARNWICK_DATA
   data = TARNWICK_DATA;
-  if (!std::filesystem::is_directory(fonts)) fonts = data / "assets" / "fonts";
 #endif
-  // The benchmark never touches the player's records, nor any disk.
-  tw::MemoryRecords records;
-
-  tw::HostOptions opts;
-  opts.assets = a.assets;
-  opts.dataDir = data;
-  tw::SilentSound sound;
-  tw::RecordingLinkOpener links(std::cerr);
-  tw::Host host(opts, tw::registerGameClasses, sound, links, records, std::cerr);
-  bool ok = host.library().load(a.assets);
-  ok = host.library().check(host.classes()) && ok;
-  for (const auto& e : host.library().errors()) std::cerr << e << '\n';
-  if (!ok) return 1;
-  tw::Runtime& rt = host.runtime();
-  try {
-    auto clip = rt.create(a.symbol);
-    if (!clip) return 1;
-    rt.stage().addChild(clip);
-    bool number = a.frame.find_first_not_of("0123456789") == std::string::npos;
-    if (number) clip->gotoAndStop(std::atoi(a.frame.c_str()));
-    else clip->gotoAndStop(a.frame);
-    rt.afterEvent();
-  } catch (const tw::LayoutFault& f) {
-    std::cerr << "frame_cost: " << f.what() << '\n';
-    return 1;
-  }
-
-  const int w = static_cast<int>(tw::Runtime::kStageWidth), h = static_cast<int>(tw::Runtime::kStageHeight);
-  SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* sdl = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
-  if (!sdl) {
-    std::cerr << "frame_cost: no software renderer (SDL: " << SDL_GetError() << ")\n";
-    return 1;
-  }
-  int code = 0;
-  {
-    tw::Renderer renderer(sdl, fonts, std::cerr);
-    auto frame = [&] {
-      SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-      SDL_RenderClear(sdl);
-      renderer.draw(rt.stage(), 1.0, 1.0);
-      SDL_RenderPresent(sdl);
-    };
-    auto t0 = std::chrono::steady_clock::now();
-    frame();  // rasterises every picture: timed on its own
-    double first = msSince(t0);
-    t0 = std::chrono::steady_clock::now();
-    for (int i = 0; i < a.n; ++i) frame();
-    double scene = msSince(t0);
-
-    // The reference: one full-screen picture, blended like any art.
-    SDL_Surface* full = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_FillRect(full, nullptr, 0xFF336699u);
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(sdl, full);
-    SDL_FreeSurface(full);
-    if (!tex) {
-      std::cerr << "frame_cost: no texture (SDL: " << SDL_GetError() << ")\n";
-      code = 1;
-    } else {
-      SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-      t0 = std::chrono::steady_clock::now();
-      for (int i = 0; i < a.n; ++i) {
-        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-        SDL_RenderClear(sdl);
-        SDL_RenderCopy(sdl, tex, nullptr, nullptr);
-        SDL_RenderPresent(sdl);
-      }
-      double blit = msSince(t0);
-      SDL_DestroyTexture(tex);
-      std::printf("first frame: %.1f ms\n", first);
-      std::printf("scene: %.1f ms / %d = %.3f ms, blit: %.1f ms / %d = %.3f ms, ratio scene/blit: %.1f\n", scene, a.n, scene / a.n, blit,
-                  a.n, blit / a.n, blit > 0 ? scene / blit : 0.0);
-    }
-  }
-  SDL_DestroyRenderer(sdl);
-  SDL_FreeSurface(target);
-  return code;
+  return Bench(a, data).run();
 }

@@ -151,5 +151,6 @@ int main(int argc, char** argv) {
   desk.windowed = a.windowed;
   desk.quitAfterSeconds = a.quitAfter;
   desk.countRedraws = a.countRedraws;
+  desk.artCacheDir = tw::defaultCacheDir();
   return tw::runDesktop(host.runtime(), fonts, desk);
 }

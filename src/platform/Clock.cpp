@@ -53,6 +53,12 @@ std::optional<std::int64_t> Clock::nextDue() const {
   return queue_.begin()->first.first;
 }
 
+std::optional<std::int64_t> Clock::nextDueExcept(TimerId skip) const {
+  for (const auto& [key, task] : queue_)
+    if (task.id != skip) return key.first;
+  return std::nullopt;
+}
+
 void Clock::advance(std::int64_t ms, const std::function<void()>& afterEach) {
   const std::int64_t target = later(now_, ms);
   while (!queue_.empty() && queue_.begin()->first.first <= target) {

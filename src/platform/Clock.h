@@ -32,6 +32,8 @@ class Clock {
   // afterEach runs after every event (the runtime releases removed clips there).
   void advance(std::int64_t ms, const std::function<void()>& afterEach = {});
   std::optional<std::int64_t> nextDue() const;
+  // The due time of the first event other than `skip` (a task known to do nothing when it runs).
+  std::optional<std::int64_t> nextDueExcept(TimerId skip) const;
 
  private:
   struct Task {

@@ -328,6 +328,7 @@ void readArt(Reader& r, const json& doc, Symbol& sym, const std::filesystem::pat
     std::string file = r.text(art[i], "file", where, true);
     piece.span = r.span(art[i], sym, where);
     piece.rect = r.rect(art[i], where);
+    piece.stretch = r.flag(art[i], "stretch", where, false);
     if (piece.rect.empty()) r.fault(where, "a size w, h above 0", describe(art[i]));
     if (!file.empty()) {
       std::filesystem::path p = baseDir / file;

@@ -64,7 +64,13 @@ Clip* Runtime::root() const { return stage_->children().empty() ? nullptr : stag
 void Runtime::scheduleTick() {
   // Tick k falls on the whole millisecond of k / 30 s, so 30 ticks make exactly one second.
   std::int64_t next = (ticks_ + 1) * 1000 / kFps;
-  clock_.delay(next - clock_.now(), [this] { tick(); });
+  tickTask_ = clock_.delay(next - clock_.now(), [this] { tick(); });
+}
+
+bool Runtime::ticksIdle() const { return !maybePlaying_ && !enterFrame.anyLive() && !tweens_.any() && !cues_->running(); }
+
+std::optional<std::int64_t> Runtime::nextWake() const {
+  return ticksIdle() ? clock_.nextDueExcept(tickTask_) : clock_.nextDue();
 }
 
 void Runtime::tick() {
@@ -72,25 +78,34 @@ void Runtime::tick() {
   scheduleTick();
   // An idle tick costs nothing: no clip plays, no one listens, nothing moves. The tick itself
   // stays on the clock so that frames keep their exact times when something starts again.
-  if (!maybePlaying_ && enterFrame.empty() && !tweens_.any() && !cues_->running()) return;
-  std::vector<std::shared_ptr<Clip>> all;
-  std::function<void(const std::shared_ptr<Clip>&)> collect = [&](const std::shared_ptr<Clip>& c) {
-    all.push_back(c);
-    for (const auto& k : c->children()) collect(k);
-  };
-  collect(stage_);
+  if (ticksIdle()) return;
   auto plays = [](const std::shared_ptr<Clip>& c) {
     return c->alive() && c->playing_ && c->totalFrames() >= 2 && c->onStage();
   };
-  for (auto& c : all) {
-    if (!plays(c)) continue;
-    c->showFrame(c->frame_ >= c->totalFrames() ? 1 : c->frame_ + 1);
+  // Timelines are walked only while one may play; a tween or a frame listener alone needs none.
+  if (maybePlaying_) {
+    // The walk's list is kept between ticks so that a playing scene allocates nothing a tick;
+    // it is taken out while in use, as a frame script may run a nested clock step.
+    std::vector<std::shared_ptr<Clip>> all;
+    all.swap(tickClips_);
+    std::function<void(const std::shared_ptr<Clip>&)> collect = [&](const std::shared_ptr<Clip>& c) {
+      all.push_back(c);
+      for (const auto& k : c->children()) collect(k);
+    };
+    collect(stage_);
+    // A clip that starts to play during this tick (a child its frame made) wakes the next one.
+    maybePlaying_ = false;
+    for (auto& c : all) {
+      if (!plays(c)) continue;
+      c->showFrame(c->frame_ >= c->totalFrames() ? 1 : c->frame_ + 1);
+    }
+    for (std::size_t i = 0; !maybePlaying_ && i < all.size(); ++i) maybePlaying_ = plays(all[i]);
+    all.clear();  // the clips go now: a removed one must not live on in the list
+    tickClips_.swap(all);
   }
   enterFrame.emit();
   tweens_.update();
   cues_->update();
-  maybePlaying_ = false;
-  for (std::size_t i = 0; !maybePlaying_ && i < all.size(); ++i) maybePlaying_ = plays(all[i]);
 }
 
 void Runtime::advance(std::int64_t ms) {

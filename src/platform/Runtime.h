@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include <optional>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/ClassRegistry.h"
@@ -91,6 +93,11 @@ class Runtime {
 
   // Time: runs every event, frame tick and tween due up to now + ms.
   void advance(std::int64_t ms);
+  // When the backend must next advance the clock, if nothing comes in before: the next due delay
+  // or timer, or the next frame tick while anything plays, listens to frames or moves; none when
+  // the stage is still. Between two wakes an idle tick does nothing, so a backend may sleep
+  // through them and advance the clock over them at once.
+  std::optional<std::int64_t> nextWake() const;
   std::int64_t now() const { return clock_.now(); }
 
   // Input from the backend, in stage coordinates.
@@ -164,6 +171,7 @@ class Runtime {
  private:
   void scheduleTick();
   void tick();
+  bool ticksIdle() const;
   friend class Clip;
   // A clip that starts to play, or joins the stage, makes the next tick look at every clip again.
   void wakeTicks() { maybePlaying_ = true; }
@@ -186,6 +194,8 @@ class Runtime {
   FaultMode faultMode_ = FaultMode::Throw;
   std::int64_t ticks_ = 0;
   std::uint64_t drawChanges_ = 0;
+  TimerId tickTask_ = 0;
+  std::vector<std::shared_ptr<Clip>> tickClips_;  // reused by every tick that steps timelines
   bool maybePlaying_ = true;
   std::filesystem::path dataDir_ = ".";
   std::string textLanguage_ = "en";

@@ -86,6 +86,15 @@ class Signal {
     return false;
   }
   bool empty() const { return slots_.empty(); }
+  // Someone is still listening: a listener of a destroyed clip no longer counts.
+  bool anyLive() const {
+    for (const auto& s : slots_) {
+      if (!s.owned) return true;
+      auto life = s.owner.lock();
+      if (life && life->alive) return true;
+    }
+    return false;
+  }
   void clear() { slots_.clear(); }
 
   // Listeners armed or disarmed while emitting take effect for the next emission, except that a

@@ -21,6 +21,9 @@ struct ArtPiece {
   std::string file;  // absolute path of the SVG
   FrameSpan span;
   Rect rect;  // where the picture's viewBox is drawn, in the clip's coordinates
+  // Made once at its own size and stretched to whatever size it is drawn at (a bar that grows),
+  // instead of being made anew at every size.
+  bool stretch = false;
 };
 
 enum class Align { Left, Center, Right };

@@ -170,6 +170,7 @@ class TextRunsLayout : public ::testing::Test {
     style.size = size;
     style.align = align;
     style.bold = bold;
+    style.color = 0xFFFFFF;  // ink read as light on the black below
     return layout_->layout(text, style, box, 1.0);
   }
   // Where the text's tall strokes stand: the mean x of the columns whose ink reaches into the top

@@ -11,6 +11,8 @@ namespace tw {
 
 // $XDG_DATA_HOME/tarnwick, else ~/.local/share/tarnwick, else ./.tarnwick.
 std::filesystem::path defaultSaveDir();
+// $XDG_CACHE_HOME/tarnwick, else ~/.cache/tarnwick; empty when neither can be named.
+std::filesystem::path defaultCacheDir();
 // A new empty folder only this user can enter, /tmp/<prefix>-XXXXXX; nullopt when none can be made.
 std::optional<std::filesystem::path> freshPrivateDir(const std::string& prefix);
 

@@ -4,6 +4,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <fstream>
@@ -14,8 +15,13 @@
 namespace tw {
 namespace {
 
-constexpr std::size_t kArtBytes = 256u << 20;   // about sixty full-screen pictures at 1080p
-constexpr std::size_t kGlowBytes = 64u << 20;
+// Until the output's size is known; then the budget follows it (fitScreen).
+constexpr std::size_t kArtBytes = 64u << 20;
+constexpr std::size_t kGlowBytes = 16u << 20;
+// A scene draws two or three full-screen pictures and some smaller ones: four screens' worth keeps
+// the scene on show and the one before it, while a phone at 2340 x 1080 holds 50 MB, not a room.
+constexpr std::size_t kScreensOfArt = 4, kScreensOfGlow = 1;
+constexpr std::size_t kMinArtBytes = 24u << 20, kMinGlowBytes = 8u << 20;
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -147,6 +153,7 @@ bool ArtCache::ready(Source& s) {
     }
     s.svg = text.str();
   }
+  s.key = contentKey(s.svg);
   if (!makeSvgTemplate(s.svg, s.tpl)) {
     log_.once("art " + s.name, "art file " + s.name + " holds no <svg> element; it is not drawn");
     s.bad = true;
@@ -170,7 +177,35 @@ SDL_Surface* ArtCache::rasterise(Source& s, int w, int h) {
     return nullptr;
   }
   rasterised_ += static_cast<std::uint64_t>(surface->w) * static_cast<std::uint64_t>(surface->h);
+  ++rasterisations_;
   return surface;
+}
+
+SDL_Surface* ArtCache::make(Source& s, int w, int h) {
+  if (!ready(s)) return nullptr;
+  if (disk_) {
+    if (SDL_Surface* kept = disk_->load(s.key, w, h)) {
+      rasterised_ += static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h);  // reading costs a frame's time too
+      ++loaded_;
+      return kept;
+    }
+  }
+  SDL_Surface* surface = rasterise(s, w, h);
+  if (surface && disk_) disk_->store(s.key, surface);
+  return surface;
+}
+
+bool ArtCache::opaque(SDL_Surface* surface) {
+  const SDL_PixelFormat* f = surface->format;
+  if (!f->Amask) return true;
+  if (f->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) return false;
+  const auto* row = static_cast<const std::uint8_t*>(surface->pixels);
+  for (int y = 0; y < surface->h; ++y, row += surface->pitch) {
+    const auto* px = reinterpret_cast<const std::uint32_t*>(row);
+    for (int x = 0; x < surface->w; ++x)
+      if ((px[x] & f->Amask) != f->Amask) return false;
+  }
+  return true;
 }
 
 SDL_Texture* ArtCache::upload(SDL_Surface* surface) {
@@ -191,11 +226,11 @@ std::optional<ArtCache::Texture> ArtCache::art(int source, int w, int h, bool ma
   if (s.bad) return std::nullopt;
   if (auto* e = art_.find(ArtKey{source, w, h}, frame_)) {
     if (!e->texture) return std::nullopt;
-    return Texture{e->texture, e->w, e->h, true};
+    return Texture{e->texture, e->w, e->h, true, e->extra};
   }
   if (!mayRasterise) {
     // The nearest size already made stands in for this frame.
-    const TextureCache<ArtKey, char>::Entry* best = nullptr;
+    const TextureCache<ArtKey, bool>::Entry* best = nullptr;
     ArtKey bestKey{source, 0, 0};
     long bestCost = LONG_MAX;
     for (auto it = art_.entries().lower_bound(ArtKey{source, INT_MIN, INT_MIN}); it != art_.entries().end() && it->first.source == source;
@@ -210,17 +245,18 @@ std::optional<ArtCache::Texture> ArtCache::art(int source, int w, int h, bool ma
     }
     if (best) {
       art_.find(bestKey, frame_);
-      return Texture{best->texture, best->w, best->h, false};
+      return Texture{best->texture, best->w, best->h, false, best->extra};
     }
   }
-  SDL_Surface* surface = rasterise(s, w, h);
+  SDL_Surface* surface = make(s, w, h);
   if (!surface) return std::nullopt;
   SDL_Texture* t = upload(surface);
   int tw = surface->w, th = surface->h;
+  const bool solid = opaque(surface);
   SDL_FreeSurface(surface);
-  auto& e = art_.put(ArtKey{source, w, h}, t, tw, th, 0, frame_);
+  auto& e = art_.put(ArtKey{source, w, h}, t, tw, th, solid, frame_);
   if (!e.texture) return std::nullopt;
-  return Texture{e.texture, e.w, e.h, true};
+  return Texture{e.texture, e.w, e.h, true, e.extra};
 }
 
 std::optional<ArtCache::Halo> ArtCache::glow(int source, int w, int h, int blurX, int blurY, int strength100) {
@@ -231,7 +267,7 @@ std::optional<ArtCache::Halo> ArtCache::glow(int source, int w, int h, int blurX
   auto* e = glows_.find(key, frame_);
   if (!e) {
     // The silhouette comes from a fresh rasterisation: textures cannot be read back cheaply.
-    SDL_Surface* surface = rasterise(s, w, h);
+    SDL_Surface* surface = make(s, w, h);
     GlowImage g = makeGlow(surface, blurX, blurY, strength100 / 100.0);
     if (surface) SDL_FreeSurface(surface);
     SDL_Texture* t = upload(g.surface);
@@ -241,6 +277,12 @@ std::optional<ArtCache::Halo> ArtCache::glow(int source, int w, int h, int blurX
   }
   if (!e->texture) return std::nullopt;
   return Halo{e->texture, e->w, e->h, e->extra.x, e->extra.y};
+}
+
+void ArtCache::fitScreen(int w, int h) {
+  const std::size_t screen = static_cast<std::size_t>(std::max(w, 1)) * static_cast<std::size_t>(std::max(h, 1)) * 4;
+  art_.setCap(std::max(kMinArtBytes, kScreensOfArt * screen));
+  glows_.setCap(std::max(kMinGlowBytes, kScreensOfGlow * screen));
 }
 
 void ArtCache::endFrame() {

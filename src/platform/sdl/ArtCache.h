@@ -1,8 +1,12 @@
 // SVG pictures as textures: each file is read once, and rasterised by SDL2_image's SVG loader once
 // per pixel size it is drawn at (its viewBox stretched to exactly that size, aspect not kept), then
-// kept in a byte-capped cache. Also keeps the glow halos of pictures. Pictures made in code (the
-// check box) go through the same path. A missing or unreadable file draws nothing and is logged once.
-// Depends on SDL2 and SDL2_image (IMG_LoadSizedSVG_RW).
+// kept in a cache whose byte budget follows the output's size (a few screens' worth: a phone at
+// full resolution cannot hold a whole room), least recently drawn out first, never what the frame
+// being drawn uses. With a disk cache (ArtDiskCache.h) a picture made in an earlier run is read
+// back instead of rasterised. Also keeps the glow halos of pictures and tells which pictures are
+// opaque in every pixel (the renderer leaves out what they hide). Pictures made in code (the check
+// box) go through the same path. A missing or unreadable file draws nothing and is logged once.
+// Depends on SDL2, SDL2_image (IMG_LoadSizedSVG_RW) and ArtDiskCache.
 #pragma once
 
 #include <SDL.h>
@@ -15,6 +19,7 @@
 #include <tuple>
 #include <vector>
 
+#include "platform/sdl/ArtDiskCache.h"
 #include "platform/sdl/OnceLog.h"
 #include "platform/sdl/TextureCache.h"
 
@@ -34,6 +39,7 @@ class ArtCache {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
     bool exact = true;  // false: a stand-in of another size, drawn stretched until the exact one is made
+    bool opaque = false;  // every pixel fully opaque: whatever lies under it does not show
   };
   struct Halo {
     SDL_Texture* texture = nullptr;  // white; coloured when drawn
@@ -55,8 +61,17 @@ class ArtCache {
 
   // Pixels rasterised since the last endFrame: the renderer keeps a frame's new work bounded.
   std::uint64_t rasterisedPixels() const { return rasterised_; }
-  // Ends a frame: trims the caches, keeping everything this frame drew.
+  // Pictures are read from (and written to) this cache on disk before rasterising; null: none.
+  void setDiskCache(ArtDiskCache* disk) { disk_ = disk; }
+  // Ends a frame: trims the caches, least recently drawn first, keeping everything this frame drew.
   void endFrame();
+  // The byte budgets for an output of w x h pixels: a few screens' worth of pictures.
+  void fitScreen(int w, int h);
+  std::size_t bytes() const { return art_.bytes(); }
+  // Since the cache was made: pictures rasterised, and pictures read back from the disk cache.
+  std::uint64_t rasterisations() const { return rasterisations_; }
+  std::uint64_t loadedFromDisk() const { return loaded_; }
+  std::size_t budget() const { return art_.cap(); }
 
  private:
   struct Source {
@@ -64,6 +79,7 @@ class ArtCache {
     std::string svg;  // builtin text, or the file's text once read
     bool builtin = false, read = false, bad = false;
     SvgTemplate tpl;
+    std::uint64_t key = 0;  // of its content: names it in the disk cache
   };
   struct ArtKey {
     int source, w, h;
@@ -81,16 +97,22 @@ class ArtCache {
 
   bool ready(Source& s);
   SDL_Surface* rasterise(Source& s, int w, int h);
+  static bool opaque(SDL_Surface* surface);
   SDL_Texture* upload(SDL_Surface* surface);
 
+  // The picture at w x h: from the disk cache, else rasterised (and given to the disk cache).
+  SDL_Surface* make(Source& s, int w, int h);
+
   SDL_Renderer* renderer_;
+  ArtDiskCache* disk_ = nullptr;
   OnceLog log_;
   std::map<std::string, int> ids_;
   std::vector<Source> sources_;
-  TextureCache<ArtKey, char> art_;
+  TextureCache<ArtKey, bool> art_;  // extra: opaque
   TextureCache<GlowKey, Pad> glows_;
   std::uint64_t frame_ = 1;
   std::uint64_t rasterised_ = 0;
+  std::uint64_t rasterisations_ = 0, loaded_ = 0;
 };
 
 }  // namespace tw

@@ -12,6 +12,7 @@
 
 #include "platform/Events.h"
 #include "platform/Redraws.h"
+#include "platform/sdl/ArtDiskCache.h"
 #include "platform/sdl/Renderer.h"
 
 namespace tw {
@@ -19,16 +20,18 @@ namespace {
 
 constexpr std::int64_t kMaxStepMs = 250;
 constexpr std::int64_t kTweenFrameMs = 16;
-constexpr std::int64_t kIdleWaitMs = 1000;
+// With nothing due the loop still looks up now and then; input ends the sleep at once.
+constexpr std::int64_t kIdleWaitMs = 5000;
 // New SVG pixels a frame: enough for a full-screen picture at 1080p, little enough that a scale
 // tween of a big panel cannot stall a frame on rasterising.
 constexpr std::uint64_t kRasterBudget = 2'500'000;
 
 class Desktop {
  public:
-  Desktop(Runtime& rt, SDL_Window* window, SDL_Renderer* renderer, const std::filesystem::path& fontsDir)
-      : rt_(rt), window_(window), renderer_(renderer), draw_(renderer, fontsDir, rt.log()) {
+  Desktop(Runtime& rt, SDL_Window* window, SDL_Renderer* renderer, const std::filesystem::path& fontsDir, const std::filesystem::path& cacheDir)
+      : rt_(rt), window_(window), renderer_(renderer), disk_(cacheDir), draw_(renderer, fontsDir, rt.log()) {
     draw_.setRasterBudget(kRasterBudget);
+    draw_.setDiskCache(&disk_);
   }
 
   int run(const DesktopOptions& o) {
@@ -37,10 +40,12 @@ class Desktop {
     const auto limit = static_cast<std::uint64_t>(std::max(0.0, o.quitAfterSeconds) * 1000.0);
     bool drawn = false, awake = false;
     Redraws redraw(rt_);
-    long redraws = 0;
+    long redraws = 0, wakeups = 0;
+    std::int64_t planned = 0;  // how long the loop meant to sleep before this pass
     for (;;) {
       const std::uint64_t now = SDL_GetTicks64();
-      rt_.advance(static_cast<std::int64_t>(std::min<std::uint64_t>(now - last, kMaxStepMs)));
+      // A planned sleep is game time passing; only what runs past it is a stall, cut short.
+      rt_.advance(static_cast<std::int64_t>(std::min<std::uint64_t>(now - last, static_cast<std::uint64_t>(planned + kMaxStepMs))));
       last = now;
       SDL_Event ev;
       while (SDL_PollEvent(&ev)) handle(ev);
@@ -57,17 +62,24 @@ class Desktop {
         redraw.drawn();
         damaged_ = false;
       }
-      SDL_WaitEventTimeout(nullptr, static_cast<int>(waitMs(limit ? start + limit : 0)));
+      planned = waitMs(limit ? start + limit : 0);
+      SDL_WaitEventTimeout(nullptr, static_cast<int>(planned));
+      ++wakeups;
     }
-    if (o.countRedraws) std::cout << "redraws: " << redraws << std::endl;
+    if (o.countRedraws) {
+      const double seconds = static_cast<double>(SDL_GetTicks64() - start) / 1000.0;
+      std::cout << "redraws: " << redraws << "\n"
+                << "wake-ups per second: " << (seconds > 0 ? static_cast<double>(wakeups) / seconds : 0.0) << std::endl;
+    }
     return 0;
   }
 
  private:
-  // Until the next due event of the clock, or a display frame while tweens move.
+  // Until the next thing the game has to do (a due delay, a frame tick while something plays), or
+  // a display frame while tweens move; with nothing due, a long sleep that input cuts short.
   std::int64_t waitMs(std::uint64_t quitAt) {
     std::int64_t wait = kIdleWaitMs;
-    if (auto due = rt_.clock().nextDue()) wait = std::clamp<std::int64_t>(*due - rt_.now(), 0, kIdleWaitMs);
+    if (auto due = rt_.nextWake()) wait = std::clamp<std::int64_t>(*due - rt_.now(), 0, kIdleWaitMs);
     if (rt_.tweens().any() || draw_.wantsRedraw()) wait = std::min(wait, kTweenFrameMs);
     if (quitAt) {
       std::uint64_t now = SDL_GetTicks64();
@@ -157,6 +169,7 @@ class Desktop {
   Runtime& rt_;
   SDL_Window* window_;
   SDL_Renderer* renderer_;
+  ArtDiskCache disk_;  // made before the renderer's caches, gone after them
   Renderer draw_;
   bool quit_ = false, damaged_ = false;
   std::optional<std::pair<SDL_TouchID, SDL_FingerID>> finger_;
@@ -193,7 +206,7 @@ int runDesktop(Runtime& rt, const std::filesystem::path& fontsDir, const Desktop
   }
   int code = 0;
   {
-    Desktop desktop(rt, window, renderer, fontsDir);
+    Desktop desktop(rt, window, renderer, fontsDir, o.artCacheDir);
     code = desktop.run(o);
   }  // the renderer's textures go before the renderer
   SDL_DestroyRenderer(renderer);

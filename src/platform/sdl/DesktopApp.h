@@ -18,7 +18,9 @@ namespace tw {
 struct DesktopOptions {
   bool windowed = false;          // a 1056 x 620 resizable window instead of full screen
   double quitAfterSeconds = 0;    // above 0: ends by itself after that long (tests, benchmarks)
-  bool countRedraws = false;      // prints "redraws: N" at the end: frames drawn after the first
+  std::filesystem::path artCacheDir;  // rasterised pictures kept between runs; empty: none
+  bool countRedraws = false;      // prints at the end the frames drawn after the first ("redraws: N")
+                                  // and the loop's wake-ups per second
 };
 
 // Runs until the window is closed or the game exits; returns the exit code (2: no display).

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
+#include <string>
 
 #include "platform/Runtime.h"
 #include "platform/Widgets.h"
@@ -14,7 +16,7 @@ namespace {
 
 constexpr double kEps = 1e-9;
 
-// The check box, drawn white and coloured with the text colour when drawn.
+// The check box, drawn white; each colour it is shown in gets a copy made in that colour.
 const char* kBoxSvg =
     "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 100\">"
     "<rect x=\"7\" y=\"7\" width=\"86\" height=\"86\" rx=\"18\" ry=\"18\" fill=\"none\" stroke=\"#ffffff\" stroke-width=\"9\"/>"
@@ -50,8 +52,6 @@ double snapSide(double from, double delta, int size) {
 
 Renderer::Renderer(SDL_Renderer* renderer, std::filesystem::path fontsDir, std::ostream& log)
     : renderer_(renderer), art_(renderer, log), text_(renderer, std::move(fontsDir), log) {
-  boxSource_ = art_.builtin("checkbox", kBoxSvg);
-  tickedSource_ = art_.builtin("checkbox-ticked", kTickedSvg);
   SDL_RendererInfo info;
   if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
     if (info.max_texture_width > 0) maxTexture_ = std::min(maxTexture_, info.max_texture_width);
@@ -68,11 +68,14 @@ void Renderer::draw(const Clip& stage, double pixelsPerUnitX, double pixelsPerUn
     outH_ = static_cast<int>(std::lround(pixelsPerUnitY * Runtime::kStageHeight));
   }
   stale_ = false;
+  art_.fitScreen(outW_, outH_);
   // A text of Han characters alone takes the face of the language on show.
   const std::string& lang = stage.runtime().textLanguage();
   text_.setHanFace(lang == "ja" ? HanFace::Japanese : lang == "ko" ? HanFace::Korean : HanFace::Chinese);
   // The stage's own transform is not part of any clip's stage matrix, so it is not applied here either.
+  items_.clear();
   drawClip(stage, Affine{pixelsPerUnitX, 0, 0, pixelsPerUnitY, 0, 0}, 1.0);
+  flush();
   art_.endFrame();
   text_.endFrame();
 }
@@ -142,10 +145,19 @@ void Renderer::drawArt(const Clip& c, const Affine& m, double alpha) {
     int w = 0, h = 0;
     size(piece.rect, w, h);
     if (w < 1 || h < 1) continue;
-    auto tex = art_.art(art_.file(piece.file), w, h, art_.rasterisedPixels() < budget_);
-    if (!tex) continue;
-    if (!tex->exact) stale_ = true;
-    drawTexture(tex->texture, w, h, piece.rect, m, 0xFFFFFF, alpha);
+    // Made (and rasterised) only once the frame knows it shows: see flush.
+    Item item;
+    if (!place(item, w, h, piece.rect, m, 0xFFFFFF, alpha)) continue;
+    item.source = art_.file(piece.file);
+    item.makeW = w;
+    item.makeH = h;
+    if (piece.stretch) {
+      // At the stage's scale, whatever the clip's own: one picture for every size it takes.
+      item.makeW = std::min(pixels(piece.rect.w * ppuX_), cap);
+      item.makeH = std::min(pixels(piece.rect.h * ppuY_), cap);
+      if (item.makeW < 1 || item.makeH < 1) continue;
+    }
+    items_.push_back(item);
   }
 }
 
@@ -154,7 +166,16 @@ void Renderer::drawText(const TextField& t, const Affine& m, double alpha) {
   // them sideways, as it does the art.
   double scale = length(m.c, m.d);
   auto img = text_.layout(t.text, t.format, t.box, scale);
-  if (img) drawTexture(img->texture, img->w, img->h, img->place, m, t.format->color, alpha);
+  if (img) drawTexture(img->texture, img->w, img->h, img->place, m, 0xFFFFFF, alpha);
+}
+
+int Renderer::checkBoxSource(bool ticked, std::uint32_t rgb) {
+  // Made in its colour, one picture a colour: drawn untinted, as every text is.
+  char hex[8];
+  std::snprintf(hex, sizeof hex, "#%06x", static_cast<unsigned>(rgb & 0xFFFFFFu));
+  std::string svg = ticked ? kTickedSvg : kBoxSvg;
+  for (std::size_t at = svg.find("#ffffff"); at != std::string::npos; at = svg.find("#ffffff", at + 7)) svg.replace(at, 7, hex);
+  return art_.builtin(std::string(ticked ? "checkbox-ticked" : "checkbox") + hex, svg);
 }
 
 void Renderer::drawCheckBox(const CheckBox& b, const Affine& m, double alpha) {
@@ -166,8 +187,8 @@ void Renderer::drawCheckBox(const CheckBox& b, const Affine& m, double alpha) {
   int w = 0, h = 0;
   pixelSize(square, m, w, h);
   if (w >= 1 && h >= 1) {
-    auto tex = art_.art(b.selected ? tickedSource_ : boxSource_, std::min(w, maxTexture_), std::min(h, maxTexture_), true);
-    if (tex) drawTexture(tex->texture, w, h, square, m, st.color, alpha);
+    auto tex = art_.art(checkBoxSource(b.selected, st.color), std::min(w, maxTexture_), std::min(h, maxTexture_), true);
+    if (tex) drawTexture(tex->texture, w, h, square, m, 0xFFFFFF, alpha);
   }
   double labelX = box.x + side * kLabelAt;
   Rect label{labelX, box.y, 0, box.h};
@@ -176,11 +197,18 @@ void Renderer::drawCheckBox(const CheckBox& b, const Affine& m, double alpha) {
     if (label.w <= 0) return;  // no room beside the square
   }
   auto img = text_.layout(b.label, st, label, length(m.c, m.d));
-  if (img) drawTexture(img->texture, img->w, img->h, img->place, m, st.color, alpha);
+  if (img) drawTexture(img->texture, img->w, img->h, img->place, m, 0xFFFFFF, alpha);
 }
 
 void Renderer::drawTexture(SDL_Texture* tex, int texW, int texH, const Rect& r, const Affine& m, std::uint32_t rgb, double alpha) {
   if (!tex) return;
+  Item item;
+  if (!place(item, texW, texH, r, m, rgb, alpha)) return;
+  item.texture = tex;
+  items_.push_back(item);
+}
+
+bool Renderer::place(Item& item, int texW, int texH, const Rect& r, const Affine& m, std::uint32_t rgb, double alpha) const {
   Point p0 = m.apply({r.x, r.y});
   Point u{m.a * r.w, m.b * r.w};  // the top side
   Point v{m.c * r.h, m.d * r.h};  // the left side
@@ -195,14 +223,68 @@ void Renderer::drawTexture(SDL_Texture* tex, int texW, int texH, const Rect& r, 
     u = su;
     v = sv;
   }
-  if (!std::isfinite(p0.x + p0.y + u.x + u.y + v.x + v.y)) return;  // a clip scaled by NaN or infinity
-  // Nothing of it on the output: nothing to do.
+  if (!std::isfinite(p0.x + p0.y + u.x + u.y + v.x + v.y)) return false;  // a clip scaled by NaN or infinity
+  // Nothing of it on the output: nothing to do, and nothing to rasterise.
   const double W = outW_, H = outH_;
   double minX = std::min({p0.x, p0.x + u.x, p0.x + v.x, p0.x + u.x + v.x}), maxX = std::max({p0.x, p0.x + u.x, p0.x + v.x, p0.x + u.x + v.x});
   double minY = std::min({p0.y, p0.y + u.y, p0.y + v.y, p0.y + u.y + v.y}), maxY = std::max({p0.y, p0.y + u.y, p0.y + v.y, p0.y + u.y + v.y});
-  if (maxX <= 0 || maxY <= 0 || minX >= W || minY >= H) return;
-  auto channel = [this](std::uint32_t v) { return static_cast<Uint8>(std::lround((v & 0xFF) * shade_)); };
-  SDL_Color col{channel(rgb >> 16), channel(rgb >> 8), channel(rgb), byte(alpha)};
+  if (maxX <= 0 || maxY <= 0 || minX >= W || minY >= H) return false;
+  auto channel = [this](std::uint32_t c) { return static_cast<Uint8>(std::lround((c & 0xFF) * shade_)); };
+  item.color = SDL_Color{channel(rgb >> 16), channel(rgb >> 8), channel(rgb), byte(alpha)};
+  item.p0 = p0;
+  item.u = u;
+  item.v = v;
+  item.square = square;
+  item.texW = texW;
+  item.texH = texH;
+  item.bounds = PixelBox{std::max(0.0, std::floor(minX)), std::max(0.0, std::floor(minY)), std::min(W, std::ceil(maxX)), std::min(H, std::ceil(maxY))};
+  item.inner = PixelBox{std::max(0.0, std::ceil(minX)), std::max(0.0, std::ceil(minY)), std::min(W, std::floor(maxX)), std::min(H, std::floor(maxY))};
+  return true;
+}
+
+void Renderer::flush() {
+  // From the top down: a picture whose pixels on the output all lie under an opaque, unturned
+  // picture drawn above it would be painted over entirely, so it is neither made nor drawn (the
+  // room's backdrop under a scene's own full-screen picture, a hidden picture under another).
+  std::vector<PixelBox>& covers = covers_;
+  covers.clear();
+  hidden_ = 0;
+  for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
+    Item& item = *it;
+    bool under = false;
+    for (const auto& c : covers)
+      if (c.holds(item.bounds)) {
+        under = true;
+        break;
+      }
+    if (under) {
+      item.texture = nullptr;
+      ++hidden_;
+      continue;
+    }
+    bool opaque = false;
+    if (item.source >= 0) {
+      auto tex = art_.art(item.source, item.makeW, item.makeH, art_.rasterisedPixels() < budget_);
+      if (!tex) continue;
+      if (!tex->exact) stale_ = true;
+      item.texture = tex->texture;
+      opaque = tex->opaque;
+    }
+    if (opaque && item.square && item.color.a == 255 && item.inner.area() > 0) covers.push_back(item.inner);
+  }
+  for (const auto& item : items_)
+    if (item.texture) paint(item);
+  drawn_ = items_.size() - hidden_;
+}
+
+void Renderer::paint(const Item& item) {
+  SDL_Texture* tex = item.texture;
+  Point p0 = item.p0, u = item.u, v = item.v;
+  const bool square = item.square;
+  const double W = outW_, H = outH_;
+  double minX = std::min({p0.x, p0.x + u.x, p0.x + v.x, p0.x + u.x + v.x}), maxX = std::max({p0.x, p0.x + u.x, p0.x + v.x, p0.x + u.x + v.x});
+  double minY = std::min({p0.y, p0.y + u.y, p0.y + v.y, p0.y + u.y + v.y}), maxY = std::max({p0.y, p0.y + u.y, p0.y + v.y, p0.y + u.y + v.y});
+  const SDL_Color col = item.color;
   auto vert = [&](Point p, double tu, double tv) {
     return SDL_Vertex{SDL_FPoint{static_cast<float>(p.x), static_cast<float>(p.y)}, col, SDL_FPoint{static_cast<float>(tu), static_cast<float>(tv)}};
   };

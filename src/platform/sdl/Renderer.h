@@ -2,7 +2,10 @@
 // fields, check boxes and glows, in logical stage units scaled to the output (width and height
 // each on its own, so the stage fills the output). Each picture goes through its clip's full
 // affine transform as two textured triangles (SDL_RenderGeometry), so rotation, scale and flips
-// nest correctly; alpha multiplies down the tree.
+// nest correctly; alpha multiplies down the tree. A frame is gathered first and painted after:
+// a picture entirely under an opaque, unturned, fully shown picture above it, or entirely off the
+// output, is neither rasterised nor drawn. Texts and check boxes come in their colour from their
+// caches, so only dimmed clips are tinted while drawn.
 // Limits: a glow haloes the clip's own art only (not its children, not text); alpha is applied to
 // each picture by itself, so overlapping children of a half-transparent clip show through each
 // other. A software renderer samples triangles without filtering, so there a picture turned
@@ -16,6 +19,7 @@
 #include <filesystem>
 #include <iostream>
 #include <limits>
+#include <vector>
 
 #include "platform/Clip.h"
 #include "platform/sdl/ArtCache.h"
@@ -39,20 +43,48 @@ class Renderer {
   void setRasterBudget(std::uint64_t pixels) { budget_ = pixels; }
   // The last frame drew a stand-in: draw again soon even if nothing changed.
   bool wantsRedraw() const { return stale_; }
+  // Pictures, texts and halos the last frame painted, and those it left out because an opaque
+  // picture above hid them.
+  std::size_t paintedLastFrame() const { return drawn_; }
+  std::size_t hiddenLastFrame() const { return hidden_; }
+  // Pictures are read from and kept in this cache on disk (desktop); null: none (shots, tests).
+  void setDiskCache(ArtDiskCache* disk) { art_.setDiskCache(disk); }
+  const ArtCache& art() const { return art_; }
 
  private:
   void drawClip(const Clip& c, const Affine& m, double alpha);
   void drawArt(const Clip& c, const Affine& m, double alpha);
   void drawText(const TextField& t, const Affine& m, double alpha);
   void drawCheckBox(const CheckBox& b, const Affine& m, double alpha);
+  int checkBoxSource(bool ticked, std::uint32_t rgb);
+  // A frame is first gathered as a list of placed pictures, then painted (see flush).
+  struct PixelBox {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // whole output pixels, x0 <= x < x1
+    bool holds(const PixelBox& o) const { return o.x0 >= x0 && o.y0 >= y0 && o.x1 <= x1 && o.y1 <= y1; }
+    double area() const { return x1 > x0 && y1 > y0 ? (x1 - x0) * (y1 - y0) : 0; }
+  };
+  struct Item {
+    SDL_Texture* texture = nullptr;  // null for art until flush makes it
+    int source = -1;                 // art: the picture flush makes at makeW x makeH
+    int makeW = 0, makeH = 0;
+    int texW = 0, texH = 0;          // the size it is drawn at
+    Point p0, u, v;  // the quad on the output
+    bool square = false;
+    SDL_Color color{255, 255, 255, 255};
+    PixelBox bounds;  // every output pixel it touches
+    PixelBox inner;   // the output pixels it covers whole
+  };
   void drawTexture(SDL_Texture* tex, int texW, int texH, const Rect& local, const Affine& m, std::uint32_t rgb, double alpha);
+  // Where a picture lands; false when nowhere on the output.
+  bool place(Item& item, int texW, int texH, const Rect& local, const Affine& m, std::uint32_t rgb, double alpha) const;
+  void flush();
+  void paint(const Item& item);
   // Pixel size of a rect of local units under m: the lengths of its two mapped sides.
   static void pixelSize(const Rect& r, const Affine& m, int& w, int& h);
 
   SDL_Renderer* renderer_;
   ArtCache art_;
   TextLayout text_;
-  int boxSource_ = -1, tickedSource_ = -1;
   double ppuX_ = 1, ppuY_ = 1;
   static constexpr double kDimmedShade = 0.5;
   double shade_ = 1;  // colour factor of the clips being drawn: below 1 inside a dimmed clip
@@ -61,6 +93,9 @@ class Renderer {
   std::uint64_t budget_ = std::numeric_limits<std::uint64_t>::max();
   bool stale_ = false;
   bool software_ = false;
+  std::vector<Item> items_;
+  std::vector<PixelBox> covers_;
+  std::size_t drawn_ = 0, hidden_ = 0;
 };
 
 }  // namespace tw

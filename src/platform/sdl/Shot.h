@@ -32,6 +32,8 @@ class ShotRenderer {
   bool write(const Clip& stage, const std::filesystem::path& png, std::string* error = nullptr);
   const std::string& error() const { return error_; }
   SDL_Renderer* sdlRenderer() const { return renderer_; }
+  // What the last render painted and left out (null before the renderer could be made).
+  const Renderer* renderer() const { return draw_.get(); }
 
  private:
   int width_, height_;

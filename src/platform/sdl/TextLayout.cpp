@@ -301,9 +301,29 @@ void TextLayout::prepare(TTF_Font* f, Script script, bool rtl) {
                               "); texts are drawn unshaped");
 }
 
+namespace {
+
+// The white glyphs of an ARGB8888 block multiplied by the colour, coverage kept in alpha.
+void tint(SDL_Surface* s, std::uint32_t rgb) {
+  if (s->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(s)) return;
+  const std::uint32_t r = (rgb >> 16) & 0xFF, g = (rgb >> 8) & 0xFF, b = rgb & 0xFF;
+  auto* row = static_cast<std::uint8_t*>(s->pixels);
+  for (int y = 0; y < s->h; ++y, row += s->pitch) {
+    auto* px = reinterpret_cast<std::uint32_t*>(row);
+    for (int x = 0; x < s->w; ++x) {
+      const std::uint32_t p = px[x];
+      const std::uint32_t pr = (p >> 16) & 0xFF, pg = (p >> 8) & 0xFF, pb = p & 0xFF;
+      px[x] = (p & 0xFF000000u) | ((pr * r + 127) / 255) << 16 | ((pg * g + 127) / 255) << 8 | ((pb * b + 127) / 255);
+    }
+  }
+}
+
+}  // namespace
+
 std::optional<TextImage> TextLayout::layout(const std::string& text, const TextStyle& style, const Rect& box, double scale) {
   if (text.empty() || !(scale > 0) || !(style.size > 0)) return std::nullopt;
-  Key key{text, style.bold, style.wrap, static_cast<int>(style.align), static_cast<int>(han_), style.size, box.w, box.h, scale};
+  const std::uint32_t color = style.color & 0xFFFFFFu;
+  Key key{text, style.bold, style.wrap, static_cast<int>(style.align), static_cast<int>(han_), color, style.size, box.w, box.h, scale};
   auto* e = cache_.find(key, frame_);
   if (!e) {
     // Only texts not yet cached need fonts, so closing them all now and then costs little.
@@ -345,6 +365,7 @@ std::optional<TextImage> TextLayout::layout(const std::string& text, const TextS
       double bx = blockAlign == Align::Left ? 0 : blockAlign == Align::Right ? boxW - w : (boxW - w) / 2;
       double by = (boxH - h) / 2;
       place = Rect{bx / scale, by / scale, w / scale, h / scale};
+      if (color != 0xFFFFFFu) tint(s, color);
       t = SDL_CreateTextureFromSurface(renderer_, s);
       SDL_FreeSurface(s);
       if (t) {

@@ -1,5 +1,7 @@
 // Text layout for text fields and check box labels: a text, its style and its box become one
-// texture of white glyphs (coloured when drawn) and the place in the box where it goes.
+// texture of glyphs in the text's colour and the place in the box where it goes. The colour is made
+// into the pixels once rather than tinted on every draw: a tinted copy costs several plain ones on
+// a software renderer.
 //
 // Every script the string tables use: each paragraph is cut into runs (TextRuns.h: FriBidi
 // levels, a font per script from FontChoice.h), each run is shaped by SDL2_ttf's HarfBuzz with its
@@ -40,7 +42,7 @@
 namespace tw {
 
 struct TextImage {
-  SDL_Texture* texture = nullptr;  // white glyphs on transparency
+  SDL_Texture* texture = nullptr;  // glyphs in the style's colour on transparency
   int w = 0, h = 0;                // its pixels
   Rect place;                      // where it is drawn, in the coordinates of the box
 };
@@ -65,10 +67,11 @@ class TextLayout {
     std::string text;
     bool bold, wrap;
     int align, han;
+    std::uint32_t color;
     double size, boxW, boxH, scale;
     bool operator<(const Key& o) const {
-      return std::tie(text, bold, wrap, align, han, size, boxW, boxH, scale) <
-             std::tie(o.text, o.bold, o.wrap, o.align, o.han, o.size, o.boxW, o.boxH, o.scale);
+      return std::tie(text, bold, wrap, align, han, color, size, boxW, boxH, scale) <
+             std::tie(o.text, o.bold, o.wrap, o.align, o.han, o.color, o.size, o.boxW, o.boxH, o.scale);
     }
   };
   struct FontFile {

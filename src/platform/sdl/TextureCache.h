@@ -77,6 +77,8 @@ class TextureCache {
     bytes_ = 0;
   }
   std::size_t bytes() const { return bytes_; }
+  std::size_t cap() const { return cap_; }
+  void setCap(std::size_t capBytes) { cap_ = capBytes; }
 
  private:
   // A failed entry still costs a little, so a flood of failures cannot grow without bound.
