@@ -142,7 +142,8 @@ TEST(Strip, TheArrowTowardsAnItemOutOfViewGlowsUntilThePlayerPagesThere) {
     if (c.leaves) f.room().removeItem(c.taken);
     for (const char* t : c.taps) f.tap(t);
     EXPECT_EQ(cues.beckoning(f.at("next_inv")) || cues.beckoning(f.at("prev_inv")), c.glowsAfter);
-    EXPECT_EQ(f.at("next_inv").glow.has_value() || f.at("prev_inv").glow.has_value(), c.glowsAfter) << "the glow goes with the pulse";
+    EXPECT_EQ(static_cast<bool>(f.at("next_inv").glow) || static_cast<bool>(f.at("prev_inv").glow), c.glowsAfter)
+        << "the glow goes with the pulse";
   }
 }
 

@@ -67,7 +67,7 @@ TEST(Carousel, PressesDuringTheOneSecondMoveAreIgnored) {
   toLevelSelect(*h);
   // The arrows look as they answer: dimmed through the move, so an ignored press reads.
   Clip& root = *h->host.runtime().root();
-  auto dimmed = [&root] { return std::pair<bool, bool>{root.child("nextlevel").dimmed, root.child("prevlevel").dimmed}; };
+  auto dimmed = [&root] { return std::pair<bool, bool>(root.child("nextlevel").dimmed, root.child("prevlevel").dimmed); };
   EXPECT_EQ(dimmed(), std::pair(false, false));
   play(*h, "tap root.prevlevel");
   play(*h, "wait 500");
