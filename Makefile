@@ -41,11 +41,15 @@ serve-web:
 clean:
 	rm -rf build build-web
 
-# The long monkey run: 100,000 random events in every room, under the sanitizers.
+# The long monkey run: 100,000 random events in every room, under the sanitizers, the rooms side by side.
 monkey: deps
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DTARNWICK_SANITIZE=ON
 	cmake --build build/test -j $(JOBS) --target tarnwick_tests
-	./build/test/tarnwick_tests --gtest_also_run_disabled_tests --gtest_filter=Monkey.DISABLED_LongRun
+	for n in 1 2 3 4 5; do \
+	  ./build/test/tarnwick_tests --gtest_also_run_disabled_tests --gtest_filter=Room/MonkeyLong.DISABLED_LongRun/$$((n - 1)) \
+	    > build/test/monkey-room$$n.log 2>&1 & pids="$$pids $$!"; \
+	done; status=0; for p in $$pids; do wait $$p || status=1; done; \
+	grep -h -E '^room [0-9]|Failure|FAILED' build/test/monkey-room*.log; exit $$status
 
 # The long fuzz run: each reader's fuzzer for a million executions on the corpus in tests/fuzz.
 fuzz: deps

@@ -219,10 +219,10 @@ class Bench {
         tw::Clip* prop = room_ && !room_->children().empty() ? room_->children().back().get() : nullptr;
         double steady = 0;
         for (int k = 0; k < a_.n; ++k) {
-          if (prop) prop->drawOffset.x = k % 2;
+          if (prop) prop->drawOffset = tw::Point{static_cast<double>(k % 2), 0};
           steady += frame(r, rt);
         }
-        if (prop) prop->drawOffset.x = 0;
+        if (prop) prop->drawOffset = tw::Point{};
         steady /= a_.n * blit_;
         double back = 0;
         if (i + 1 < scenes.size()) {

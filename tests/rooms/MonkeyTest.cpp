@@ -15,37 +15,40 @@ bool roomExists(int n) {
   return probe.start() && probe.h.host.library().findByClass("level" + std::to_string(n)) != nullptr;
 }
 
-// At least `seeds` monkeys a room, each for up to `events` events, and more until the room has
+// At least `seeds` monkeys in room n, each for up to `events` events, and more until the room has
 // seen `atLeast` events in all (a monkey stops early when it leaves the room).
-void monkeyInEveryRoom(int seeds, long events, long atLeast, bool report) {
-  for (int n = 1; n <= 5; ++n) {
-    if (!roomExists(n)) continue;
-    long total = 0, failures = 0;
-    int seed = 1;
-    const auto start = std::chrono::steady_clock::now();
-    for (; seed <= seeds || total < atLeast; ++seed) {
-      SCOPED_TRACE("room " + std::to_string(n) + ", seed " + std::to_string(seed));
-      RoomPlay r(n, static_cast<std::uint64_t>(seed));
-      if (n == 5) r.h.host.save().open("Ostrel").setReal("selectCnt", 5);
-      ASSERT_TRUE(r.start()) << r.h.err.str();
-      ASSERT_TRUE(r.enter());
-      Monkey monkey(r, static_cast<std::uint64_t>(seed) * 7919 + static_cast<std::uint64_t>(n));
-      const MonkeyResult result = monkey.run(events);
-      total += result.events;
-      failures += result.failure.empty() ? 0 : 1;
-      EXPECT_EQ(result.failure, "");
-    }
-    if (report) {
-      const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-      std::cout << "room " << n << ": " << total << " events, " << seed - 1 << " monkeys, " << failures << " failures, "
-                << static_cast<long>(total / s) << " events a second\n";
-    }
+void monkeyInRoom(int n, int seeds, long events, long atLeast, bool report) {
+  if (!roomExists(n)) return;
+  long total = 0, failures = 0;
+  int seed = 1;
+  const auto start = std::chrono::steady_clock::now();
+  for (; seed <= seeds || total < atLeast; ++seed) {
+    SCOPED_TRACE("room " + std::to_string(n) + ", seed " + std::to_string(seed));
+    RoomPlay r(n, static_cast<std::uint64_t>(seed));
+    if (n == 5) r.h.host.save().open("Ostrel").setReal("selectCnt", 5);
+    ASSERT_TRUE(r.start()) << r.h.err.str();
+    ASSERT_TRUE(r.enter());
+    Monkey monkey(r, static_cast<std::uint64_t>(seed) * 7919 + static_cast<std::uint64_t>(n));
+    const MonkeyResult result = monkey.run(events);
+    total += result.events;
+    failures += result.failure.empty() ? 0 : 1;
+    EXPECT_EQ(result.failure, "");
+  }
+  if (report) {
+    const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::cout << "room " << n << ": " << total << " events, " << seed - 1 << " monkeys, " << failures << " failures, "
+              << static_cast<long>(total / s) << " events a second\n";
   }
 }
 
-TEST(Monkey, NoRandomFingerBreaksARoom) { monkeyInEveryRoom(3, 300, 0, false); }
+TEST(Monkey, NoRandomFingerBreaksARoom) {
+  for (int n = 1; n <= 5; ++n) monkeyInRoom(n, 3, 300, 0, false);
+}
 
-TEST(Monkey, DISABLED_LongRun) { monkeyInEveryRoom(1, 5000, 100000, true); }
+// The long run, a room a test so that `make monkey` plays the rooms side by side.
+class MonkeyLong : public ::testing::TestWithParam<int> {};
+TEST_P(MonkeyLong, DISABLED_LongRun) { monkeyInRoom(GetParam(), 1, 5000, 100000, true); }
+INSTANTIATE_TEST_SUITE_P(Room, MonkeyLong, ::testing::Range(1, 6));
 
 }  // namespace
 }  // namespace tw::test
