@@ -16,9 +16,16 @@ ColourPairs::ColourPairs(ColourPairsSpec spec) : pairs(spec.pairs.size(), false)
 ClassDecl ColourPairs::declFor(const ColourPairsSpec& spec) { return ClassDecl{{}, {{"1", numberedNames("s", spec.tiles)}}, 1}; }
 
 void ColourPairs::init() {
-  // Until the puzzle is armed the colours hold still; an unarmed puzzle shows no cycling hint.
-  for (int k = 1; k <= spec_.tiles; ++k) colours(k).stop();
+  // Until the puzzle is armed the colours hold still, each tile on the colour it will start
+  // from: the board then shows the same order as a view of it from across the room, and no two
+  // neighbours look alike, so the player sees colours that will move, not one blank tile eight times.
+  for (int k = 1; k <= spec_.tiles; ++k) colours(k).gotoAndStop(startFrame(k));
   delay(0, [this] { setUp(); });
+}
+
+int ColourPairs::startFrame(int k) const {
+  const auto at = static_cast<std::size_t>(k);
+  return at < spec_.startFrames.size() ? spec_.startFrames[at] : 1;
 }
 
 void ColourPairs::setUp() {
@@ -29,8 +36,7 @@ void ColourPairs::setUp() {
   for (int k = 1; k <= spec_.tiles; ++k) runtime().cues().dim(tile(k), !live);
   if (!live) return;
   for (int k = 1; k <= spec_.tiles; ++k) {
-    const auto at = static_cast<std::size_t>(k);
-    colours(k).gotoAndPlay(at < spec_.startFrames.size() ? spec_.startFrames[at] : 1);
+    colours(k).gotoAndPlay(startFrame(k));
     arm(tile(k), this, &ColourPairs::press);
   }
   armed = true;
@@ -66,10 +72,13 @@ void ColourPairs::press(PointerEvent& e) {
   const int first = phase(st), second = phase(k);
   for (std::size_t p = 0; p < spec_.pairs.size(); ++p) {
     if (pairs[p] || spec_.pairs[p][0] != first || spec_.pairs[p][1] != second) continue;
-    cues.play(Sfx::Turn);
     pairs[p] = true;
     freeze(st);
     freeze(k);
+    // A pair made answers as a small solve of its own: both tiles glow and the "solved" sound
+    // plays, so the player knows this pair counts before going on to the next.
+    cues.solved(tile(st), kPairGlowMs);
+    if (k != st) cues.solved(tile(k), kPairGlowMs);
     if (std::all_of(pairs.begin(), pairs.end(), [](bool made) { return made; })) solve();
     return;
   }

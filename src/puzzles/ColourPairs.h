@@ -49,9 +49,11 @@ class ColourPairs : public Clip {
   Clip& tile(int k) { return child("s" + std::to_string(k)); }
   Clip& colours(int k) { return tile(k).child("s"); }
   int phase(int k);  // 1 ... the colour phase tile k shows now
+  static constexpr int kPairGlowMs = 500;
 
  private:
   void setUp();
+  int startFrame(int k) const;
   void press(PointerEvent& e);
   bool beginsOpenPair(int ph) const;
   void freeze(int k);

@@ -1,6 +1,7 @@
 // puzzleb5: four pairs of colour phases, made by pressing tiles while they show them.
 #include <gtest/gtest.h>
 
+#include "platform/Cues.h"
 #include "rooms/level2/Room2Puzzles.h"
 #include "tests/puzzles/PuzzleStage.h"
 
@@ -36,7 +37,9 @@ TEST(ColourPairsTest, NoTileRespondsBeforeTheFourPotsOrOnceSolvedAndThePotsCount
     s.wait(500);
     EXPECT_FALSE(s.puzzle<puzzleb5>().armed);
     EXPECT_FALSE(s.puzzle<puzzleb5>().count);
-    EXPECT_EQ(colourFrame(s, 1), 1);  // an unarmed puzzle shows its colours still
+    // an unarmed puzzle holds its colours still, each tile on the colour it starts from, not
+    // one colour on all eight
+    for (int k = 1; k <= 8; ++k) EXPECT_EQ(colourFrame(s, k), room2ColourPairs().startFrames[std::size_t(k)]) << k;
     s.set({c.late});
     s.tap(tile(1));
     EXPECT_FALSE(s.puzzle<puzzleb5>().count);
@@ -77,6 +80,29 @@ TEST(ColourPairsTest, AWrongSecondTileReleasesTheFirstAndAPairCountsOnlyInItsOrd
   s.tap(tile(1));
   EXPECT_EQ(s.puzzle<puzzleb5>().pairs, (std::vector<bool>{false, false, false, false}));
   EXPECT_TRUE(s.part(tile(3)).buttonMode);
+}
+
+TEST(ColourPairsTest, AMadePairGlowsOnBothTilesAndAWrongOneShakesBoth) {
+  struct Case {
+    int first, second;  // at the start: phases 1 and 3 make pair 1, phases 1 and 2 make none
+    bool made;
+  } const cases[] = {{1, 3, true}, {1, 2, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.second);
+    PuzzleStage s;
+    s.set(kPots);
+    s.visit("b5");
+    s.wait(0);
+    s.tap(tile(c.first));
+    s.tap(tile(c.second));
+    for (int k : {c.first, c.second}) {
+      Clip& t = s.part(tile(k));
+      EXPECT_EQ(t.glow.has_value(), c.made) << k;
+      EXPECT_EQ(s.rt().cues().shaking(t), !c.made) << k;
+    }
+    s.wait(ColourPairs::kPairGlowMs + 50);
+    EXPECT_FALSE(s.part(tile(c.first)).glow.has_value());  // the glow is an answer, not a state
+  }
 }
 
 TEST(ColourPairsTest, TheFourPairsSolveItWithTheFlagTheSceneAndTheAdAtOnce) {

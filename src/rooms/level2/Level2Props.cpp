@@ -71,7 +71,9 @@ const PropScript kPhotoframe3Twin = {
 // lock of the box asks for; it can be watched again, and the flags it set stay.
 const PropScript kStarpuz = {
     frame(1, {stop()}),
-    frame(2, {stop(), control("hitc", {.playFrom = 3})}),
+    // Once watched to its end, the star keeps its code in the windows: the blank windows over it
+    // go, so the last digit stands as long as the first.
+    frame(2, {stop(), control("hitc", {.playFrom = 3}), hideTaken("unwatched", "ph6")}),
     frame(3, {set("ph3")}),
     frame(15, {set("ph4")}),
     frame(31, {set("ph5")}),

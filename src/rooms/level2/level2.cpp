@@ -90,7 +90,8 @@ std::vector<Scene> scenes() {
         {"use6", {hide("hitobj6"), frame("blue1", 2)}}}},
       {"s43", {}, {}, {{"opencolors", {hide("hitc"), frame("starpuz", 2)}}}},
       {"s7", {7}, {}, {{"use7", {hide("hitobj7"), frame("catpuz", 2)}}, {"openanimals", {frame("catpuz", 3)}}}},
-      {"s8", {11}, {}, Lines{{"use8", {frame("bottcups", 3)}}, {"use11", {hide("hitobj11"), frame("brownpot", 2)}}} + wheelLines()},
+      // the green planter stands at the lower right of the sideboard's view, as in the main view
+      {"s8", {11}, {}, Lines{{"use8", {frame("bottcups", 3)}}, {"use11", {hide("hitobj11"), frame("brownpot", 2)}}} + wheelLines() + Lines{{"use9", {frame("greenpot", 2)}}}},
       {"s10", {}, {}, {{"ph20", {frame("brownpot", 20)}}}},
       {"s11", {8}, {}, Lines{{"use8", {hide("hitobj8"), frame("bottcups", 3)}}, {"use11", {frame("brownpot", 2)}}} + wheelLines()},
       {"s12", {9}, {}, {{"use9", {frame("greenpot", 2), hide("hitobj9")}}}},
@@ -158,7 +159,17 @@ RoomData level2::roomData() {
   d.items = 15;
   d.flags = {"openhouse", "openred", "opencolors", "opennumber", "opendoor", "openanimals"};
   d.zoomarr = {"s1", "s2", "s3", "s4", "s5", "s6", "s43", "s7", "s8", "s12", "s13", "s16"};
-  d.hotspots = {{"hita", "s8", "s11"}, {"hita1", "s16", "s15"}, {"hitc", "s43", "s20"}};
+  d.hotspots = {{"hita", "s8", "s11"},
+                {"hita1", "s16", "s15"},
+                {"hitc", "s43", "s20"},
+                // The door's view shows its neighbours as the main view does; each answers a tap as
+                // it does there (hitd<K> goes where the main view's hit<K> goes), so the view that
+                // looks like a map of the wall works like one.
+                {"hitd2", "s16", "s2"},
+                {"hitd3", "s16", "s3"},
+                {"hitd5", "s16", "s5"},
+                {"hitd8", "s16", "s7"},
+                {"hitd11", "s16", "s13"}};
   // "s9", "s14" and "s17" (frames 11, 16, 19) are plain walls that nothing leads to: the room
   // gives them no script and no back label.
   d.backLabels = {{"s11", "s8"}, {"s15", "s16"}, {"s18", "s4"}, {"s19", "s4"}, {"s20", "s43"}};

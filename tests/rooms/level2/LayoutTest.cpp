@@ -91,6 +91,7 @@ TEST(Room2Layout, EveryPropStandsInEachViewAsTheClassThatViewNeeds) {
       {"s8", "bottcups", "bottcupsTwin"},
       {"bg1", "bottcups", "bottcupsTwin"},
       {"s12", "greenpot", "greenpot"},
+      {"s8", "greenpot", "greenpot"},
       {"bg1", "greenpot", "greenpot"},
       {"s16", "escapeway", "l2_escapeway"},
       {"bg1", "escapeway", "l2_escapeway"},

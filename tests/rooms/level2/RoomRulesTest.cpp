@@ -165,9 +165,11 @@ TEST(Room2Star, TheSequenceCanBeWatchedAgainAndItsFlagsStay) {
   ASSERT_TRUE(r.ok("tap room.hit7"));
   EXPECT_EQ(r.print("room.hitc")["visible"], false) << "the colour pairs are done";
   EXPECT_EQ(r.frameOf("room.starpuz"), 2);
+  EXPECT_EQ(r.print("room.starpuz.unwatched")["visible"], true) << "no code before it is watched";
   ASSERT_TRUE(r.ok("tap room.starpuz.hitc") && r.ok("wait 2500"));
   EXPECT_EQ(r.frameOf("room.starpuz"), 2);
   for (const char* f : {"ph3", "ph4", "ph5", "ph6"}) EXPECT_TRUE(r.flag(f)) << f;
+  EXPECT_EQ(r.print("room.starpuz.unwatched")["visible"], false) << "the code stays standing after the reset";
   ASSERT_TRUE(r.ok("tap room.starpuz.hitc") && r.ok("wait 600"));
   EXPECT_GT(r.frameOf("room.starpuz"), 2) << "it plays again";
   for (const char* f : {"ph3", "ph4", "ph5", "ph6"}) EXPECT_TRUE(r.flag(f)) << f;
@@ -214,6 +216,24 @@ TEST(Room2Navigation, ScenesLeadBackToTheirOwnBackLabelHoweverTheyWereReached) {
     r.room().showScene(scene);  // as a puzzle or a prop shows it
     ASSERT_TRUE(r.ok("tap room.backbtn"));
     EXPECT_EQ(r.print("room")["label"], back);
+  }
+}
+
+// The door's view draws the neighbours of the door as the main view does, and each goes where
+// the main view's hotspot for it goes.
+TEST(Room2Navigation, TheDoorsNeighboursLeadWhereTheMainViewsDo) {
+  const std::pair<int, const char*> cases[] = {{2, "s2"}, {3, "s3"}, {5, "s5"}, {8, "s7"}, {11, "s13"}};
+  Room2At r({}, {});
+  ASSERT_TRUE(r.ready) << r.h.err.str();
+  for (const auto& [k, scene] : cases) {
+    SCOPED_TRACE(scene);
+    const std::string n = std::to_string(k);
+    ASSERT_TRUE(r.ok("tap room.hit" + n));
+    EXPECT_EQ(r.print("room")["label"], scene);
+    ASSERT_TRUE(r.ok("tap room.backbtn") && r.ok("tap room.hit12") && r.ok("tap room.hitd" + n));
+    EXPECT_EQ(r.print("room")["label"], scene);
+    ASSERT_TRUE(r.ok("tap room.backbtn"));
+    EXPECT_EQ(r.print("room")["label"], "bg1");
   }
 }
 
