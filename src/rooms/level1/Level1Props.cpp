@@ -380,6 +380,9 @@ DialLockSpec boxDials() {
 
 void registerRoom1Props(ClassRegistry& classes) {
   addProp(classes, "l1_pillow", kPillow);
+  // The main view's pillow and bag only show the state the room sets: a fresh room has them shut.
+  addProp(classes, "l1_pillowView", still(2));
+  addProp(classes, "l1_bagView", still(3));
   addProp(classes, "l1_lamp", kLamp);
   addProp(classes, "l1_dust", kDust);
   addProp(classes, "l1_rock", kRock);

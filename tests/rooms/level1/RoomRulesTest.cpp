@@ -261,6 +261,23 @@ TEST_F(Room1Test, ACatLeftMidMealFinishesItOnTheNextVisit) {
   EXPECT_EQ(r.frameOf("room.cat_mc"), 4);
 }
 
+// The main view's small pictures of the pillow, the bag and the rug stand still on the state the
+// room gives them: a fresh room shows them untouched, however long the player looks.
+TEST_F(Room1Test, AFreshMainViewShowsThePillowTheBagAndTheRugUntouched) {
+  ASSERT_TRUE(r.ok("wait 2000"));
+  for (const char* prop : {"room.soba_mc", "room.bag_mc", "room.mat1_mc"}) EXPECT_EQ(r.frameOf(prop), 1) << prop;
+}
+
+// Once the hatch under the rug is open, the main view draws it open: its shut lid and keyhole
+// are gone.
+TEST_F(Room1Test, TheMainViewDrawsTheHatchOpenOnceItsLockHasTurned) {
+  take({15});
+  ASSERT_TRUE(r.play({"tap room.hit16", "tap room.mat_mc", "select 15", "tap room.mat_mc.hitobj3", "wait 600", "tap room.bck_btn"}));
+  ASSERT_TRUE(r.flag("pomx1"));
+  EXPECT_EQ(r.frameOf("room.mat1_mc"), 6);
+  EXPECT_EQ(r.run("print room.mat1_mc.lock1_mc").rfind("error", 0), 0u);
+}
+
 TEST_F(Room1Test, TheSixthItemEnablesTheNextPageAtOnce) {
   take({1, 2, 4, 5, 10});
   EXPECT_EQ(r.print("room.next_hit")["visible"], true);
