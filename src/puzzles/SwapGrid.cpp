@@ -29,6 +29,7 @@ void SwapGrid::deal() {
   for (int k = 1; k <= spec_.tiles; ++k) {
     tile(k).gotoAndStop(genarr[static_cast<std::size_t>(k - 1)]);
     arm(tile(k), this, &SwapGrid::press);
+    tile(k).on(Pointer::Up, this, &SwapGrid::release);
     tiles.push_back(&tile(k));
   }
   dimUntilGatesOpen(*this, tiles, spec_.gates);
@@ -37,6 +38,20 @@ void SwapGrid::deal() {
 void SwapGrid::press(PointerEvent& e) {
   const int k = instanceIndex(e.currentTarget->name);
   if (k < 1 || k > spec_.tiles) return;
+  dragFrom_ = count ? 0 : k;
+  pick(k);
+}
+
+void SwapGrid::release(PointerEvent& e) {
+  const int k = instanceIndex(e.currentTarget->name);
+  const int from = dragFrom_;
+  dragFrom_ = 0;
+  // Lifting on the tile that went down is a tap: its partner comes with the next press.
+  if (solved || from == 0 || k == from || k < 1 || k > spec_.tiles || !count || st != from) return;
+  pick(k);
+}
+
+void SwapGrid::pick(int k) {
   const int face = tile(k).currentFrame();
   Cues& cues = runtime().cues();
   if (!count) {
@@ -55,7 +70,10 @@ void SwapGrid::press(PointerEvent& e) {
   const bool sequenceDone = spec_.sequence.empty() || cnt == static_cast<int>(spec_.sequence.size());
   if (!sequenceDone || !inTargetOrder() || !gatesOpen(*this, spec_.gates)) return;
   solved = true;
-  for (int j = 1; j <= spec_.tiles; ++j) disarm(tile(j), this, &SwapGrid::press);
+  for (int j = 1; j <= spec_.tiles; ++j) {
+    disarm(tile(j), this, &SwapGrid::press);
+    tile(j).off(Pointer::Up, this, &SwapGrid::release);
+  }
   askForAd(*this);
   runtime().cues().solved(*this, kResultDelay);
   applyResultLater(*this, spec_.result, kResultDelay);

@@ -7,6 +7,9 @@
 // The start is dealt 0 ms after the grid appears, by the game's shuffle or in order. A grid with
 // a prescribed sequence of swaps counts the pairs made in that sequence (cnt) and starts over
 // from its deal on any other pair; it is solved only at the end of the sequence.
+//
+// A finger that goes down on one tile and lifts on another has picked both: the lift is the
+// second press of the pair, so dragging a tile onto its partner swaps them just as two taps do.
 #pragma once
 
 #include <string>
@@ -49,9 +52,12 @@ class SwapGrid : public Clip {
  private:
   void deal();
   void press(PointerEvent& e);
+  void release(PointerEvent& e);
+  void pick(int k);
   void followSequence(int a, int b);
   bool inTargetOrder();
   SwapGridSpec spec_;
+  int dragFrom_ = 0;  // the tile whose press began the pair in the gesture still under way
 };
 
 }  // namespace tw

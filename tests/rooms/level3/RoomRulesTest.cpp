@@ -182,6 +182,55 @@ TEST(Room3Grid, OnlyTheFourSwapsInTheirOrderOpenTheKeyBoxAndOnlyOnceTheLampsAreL
   }
 }
 
+// A finger that goes down on one tile and lifts on another has made the pair, as two taps do; one
+// lifted where it went down is a single tap. "d A B" drags tile A onto tile B in small steps.
+TEST(Room3Grid, ADragFromATileOntoItsPartnerSwapsThemLikeTwoTaps) {
+  const std::vector<int> start = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+  struct Case {
+    const char* why;
+    std::vector<std::string> gestures;
+    std::vector<int> faces;
+    int cnt;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"the four swaps as drags", {"d 1 2", "d 4 7", "d 3 6", "d 9 8"}, {2, 1, 6, 7, 5, 3, 4, 9, 8}, 4, true},
+      {"drags and taps mix", {"d 2 1", "t 4", "t 7", "d 6 3"}, {2, 1, 6, 7, 5, 3, 4, 8, 9}, 3, false},
+      {"a drag that comes back to its tile is a tap", {"d 1 1", "t 2"}, {2, 1, 3, 4, 5, 6, 7, 8, 9}, 1, false},
+      {"a drag onto a wrong tile restores the start", {"d 1 2", "d 4 5"}, start, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    Room3At r({"use6"}, {});
+    ASSERT_TRUE(r.ready) << r.h.err.str();
+    ASSERT_TRUE(r.at("s25") && r.ok("wait 0"));
+    auto centre = [&](const std::string& k) {
+      const nlohmann::json b = r.print("room.puzzlecarrow.s" + k)["bounds"];
+      return std::pair<double, double>{(b[0].get<double>() + b[2].get<double>()) / 2, (b[1].get<double>() + b[3].get<double>()) / 2};
+    };
+    for (const std::string& g : c.gestures) {
+      if (g[0] == 't') {
+        ASSERT_TRUE(r.ok("tap room.puzzlecarrow.s" + g.substr(2)));
+        continue;
+      }
+      const auto [x0, y0] = centre(g.substr(2, 1));
+      const auto [x1, y1] = centre(g.substr(4, 1));
+      ASSERT_TRUE(r.ok("down " + std::to_string(x0) + " " + std::to_string(y0)));
+      for (int step = 1; step <= 6; ++step) {
+        const double x = x0 + (x1 - x0) * step / 6 + (x0 == x1 ? 40.0 * (step % 2) : 0.0);
+        const double y = y0 + (y1 - y0) * step / 6;
+        ASSERT_TRUE(r.ok("move " + std::to_string(x) + " " + std::to_string(y)) && r.ok("wait 16"));
+      }
+      ASSERT_TRUE(r.ok("up"));
+    }
+    nlohmann::json grid = r.print("room.puzzlecarrow")["fields"];
+    EXPECT_EQ(grid["faces"].get<std::vector<int>>(), c.faces);
+    EXPECT_EQ(grid["cnt"], c.cnt);
+    ASSERT_TRUE(r.ok("wait 300"));
+    EXPECT_EQ(r.flag("openarrows"), c.opens);
+  }
+}
+
 TEST(Room3Items, AWrongItemOnATargetOnlyDropsTheSelection) {
   Room3At r({}, {3, 10});
   ASSERT_TRUE(r.ready) << r.h.err.str();
