@@ -8,6 +8,7 @@
 #include <numbers>
 #include <string>
 
+#include "platform/NotYetLook.h"
 #include "platform/Runtime.h"
 #include "platform/Widgets.h"
 
@@ -84,14 +85,23 @@ void Renderer::drawClip(const Clip& c, const Affine& m, double alpha) {
   if (!c.visible) return;
   double a = alpha * std::clamp(c.alpha.get(), 0.0, 1.0);
   if (a <= 0) return;  // children multiply by it too: nothing below shows
-  // A dimmed clip and everything in it is drawn darker, as if behind smoked glass.
+  // A not-yet clip and everything in it is drawn a little darker under its veil; a muted one
+  // (busy for a moment) darker still, with nothing over it.
   const double shadeBefore = shade_;
-  if (c.dimmed) shade_ *= kDimmedShade;
+  const bool veiled = c.dimmed && !inNotYet_;
+  if (c.dimmed) shade_ *= notyet::kDimmedShade;
+  if (c.muted) shade_ *= notyet::kMutedShade;
   struct Restore {
     double& v;
     double was;
-    ~Restore() { v = was; }
-  } restore{shade_, shadeBefore};
+    bool& in;
+    bool inWas;
+    ~Restore() {
+      v = was;
+      in = inWas;
+    }
+  } restore{shade_, shadeBefore, inNotYet_, inNotYet_};
+  if (c.dimmed) inNotYet_ = true;
   drawArt(c, m, a);
   if (auto* t = dynamic_cast<const TextField*>(&c)) drawText(*t, m, a);
   else if (auto* b = dynamic_cast<const CheckBox*>(&c)) drawCheckBox(*b, m, a);
@@ -101,6 +111,34 @@ void Renderer::drawClip(const Clip& c, const Affine& m, double alpha) {
     Affine place = off.x != 0 || off.y != 0 ? Affine::of(off.x, off.y, 1, 1, 0) * child->localMatrix() : child->localMatrix();
     drawClip(*child, m * place, a);
   }
+  // The veil and the padlock keep their own colours, whatever shade lies around them.
+  const double shadeInside = shade_;
+  shade_ = shadeBefore;
+  if (veiled) drawVeil(c, m, a);
+  if (!c.dimmed && !restore.inWas) drawLock(c, m, a);
+  shade_ = shadeInside;
+}
+
+const Symbol* Renderer::cueSymbol(const Clip& c, const char* name) const {
+  return c.attached() ? c.runtime().library().find(name) : nullptr;
+}
+
+void Renderer::drawVeil(const Clip& c, const Affine& m, double alpha) {
+  const Symbol* veil = cueSymbol(c, notyet::kVeil);
+  const Rect box = notyet::veilBox(c);
+  if (!veil || box.empty()) return;
+  placeArt(*veil, 1, m * notyet::fitInto(notyet::symbolArtBox(*veil), box), alpha);
+}
+
+void Renderer::drawLock(const Clip& parent, const Affine& m, double alpha) {
+  const Rect box = notyet::dimmedChildrenBox(parent);
+  if (box.empty()) return;
+  const Symbol* lock = cueSymbol(parent, notyet::kLock);
+  if (!lock) return;
+  const Rect art = notyet::symbolArtBox(*lock);
+  const Affine at = notyet::lockPlacement(box, m, ppuX_, ppuY_, art.w, outW_, outH_);
+  // The symbol's own art box moved so that its middle lands where the placement says.
+  placeArt(*lock, 1, at * Affine{1, 0, 0, 1, -(art.x + art.w / 2), -(art.y + art.h / 2)}, alpha);
 }
 
 void Renderer::pixelSize(const Rect& r, const Affine& m, int& w, int& h) {
@@ -111,9 +149,7 @@ void Renderer::pixelSize(const Rect& r, const Affine& m, int& w, int& h) {
 void Renderer::drawArt(const Clip& c, const Affine& m, double alpha) {
   const Symbol* sym = c.symbol();
   if (!sym || sym->art.empty()) return;
-  // A picture blown up far past the screen is made at most twice the screen's size and stretched
-  // the rest of the way: its pixels would be off screen anyway, and would cost memory and time.
-  const int cap = std::min(maxTexture_, static_cast<int>(2 * std::max(ppuX_ * Runtime::kStageWidth, ppuY_ * Runtime::kStageHeight)) + 1);
+  const int cap = pictureCap();
   auto size = [&](const Rect& r, int& w, int& h) {
     pixelSize(r, m, w, h);
     w = std::min(w, cap);
@@ -140,10 +176,23 @@ void Renderer::drawArt(const Clip& c, const Affine& m, double alpha) {
       drawTexture(halo->texture, halo->w, halo->h, around, m, g.color, alpha * std::clamp(g.alpha, 0.0, 1.0));
     }
   }
-  for (const auto& piece : sym->art) {
+  placeArt(*sym, frame, m, alpha);
+}
+
+int Renderer::pictureCap() const {
+  // A picture blown up far past the screen is made at most twice the screen's size and stretched
+  // the rest of the way: its pixels would be off screen anyway, and would cost memory and time.
+  return std::min(maxTexture_, static_cast<int>(2 * std::max(ppuX_ * Runtime::kStageWidth, ppuY_ * Runtime::kStageHeight)) + 1);
+}
+
+void Renderer::placeArt(const Symbol& sym, int frame, const Affine& m, double alpha) {
+  const int cap = pictureCap();
+  for (const auto& piece : sym.art) {
     if (!piece.span.covers(frame)) continue;
     int w = 0, h = 0;
-    size(piece.rect, w, h);
+    pixelSize(piece.rect, m, w, h);
+    w = std::min(w, cap);
+    h = std::min(h, cap);
     if (w < 1 || h < 1) continue;
     // Made (and rasterised) only once the frame knows it shows: see flush.
     Item item;
