@@ -25,7 +25,9 @@ Rect dimmedChildrenBox(const Clip& parent) {
   return box;
 }
 
-Affine lockPlacement(const Rect& box, const Affine& m, double ppuX, double ppuY, double symbolWidth, double outW, double outH) {
+std::optional<Affine> lockPlacement(const Rect& box, const Affine& m, double ppuX, double ppuY, double symbolWidth, double outW,
+                                    double outH) {
+  if (!m.mapRect(box).intersects(Rect{0, 0, outW, outH})) return std::nullopt;
   Point centre = m.apply({box.x + box.w / 2, box.y});
   // The box's sides as drawn, back in stage units.
   const double w = std::hypot(m.a * box.w / ppuX, m.b * box.w / ppuY);

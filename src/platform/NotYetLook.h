@@ -8,6 +8,8 @@
 // one) draws only the darker shade. Drawing only: hit tests, bounds and prints never see it.
 #pragma once
 
+#include <optional>
+
 #include "platform/Clip.h"
 
 namespace tw::notyet {
@@ -22,9 +24,9 @@ inline constexpr double kMutedShade = 0.5;
 inline constexpr double kVeilMargin = 3;
 // The padlock's width on the stage: at most kLockUnits, and no more than kLockOfGroup of the
 // shorter side of what it locks, but never below kLockMinUnits.
-inline constexpr double kLockUnits = 46;
-inline constexpr double kLockOfGroup = 0.7;
-inline constexpr double kLockMinUnits = 24;
+inline constexpr double kLockUnits = 56;
+inline constexpr double kLockOfGroup = 0.55;
+inline constexpr double kLockMinUnits = 30;
 
 // The clip's own art and its visible children's, in its own units (an upright box).
 Rect contentBounds(const Clip& c);
@@ -36,8 +38,10 @@ Rect dimmedChildrenBox(const Clip& parent);
 // The padlock on `box` (parent's units) drawn under m (parent's units to output pixels, whose
 // pixels a stage unit are ppuX by ppuY): a transform from the padlock symbol's units, centred on
 // the middle of the box's top edge (kept on the output of outW x outH pixels), upright and at its
-// stage size whatever the parent's scale or turn.
-Affine lockPlacement(const Rect& box, const Affine& m, double ppuX, double ppuY, double symbolWidth, double outW, double outH);
+// stage size whatever the parent's scale or turn. None when the box lies wholly off the output (a
+// panel waiting beside the stage).
+std::optional<Affine> lockPlacement(const Rect& box, const Affine& m, double ppuX, double ppuY, double symbolWidth, double outW,
+                                    double outH);
 // Maps the symbol's own art box onto `target` (both in local units).
 Affine fitInto(const Rect& art, const Rect& target);
 // The union of a symbol's art on frame 1.

@@ -106,5 +106,31 @@ TEST(NotYetLook, DimmedClipsAreVeiledUnderOnePadlockAndMutedOnesOnlyDarker) {
   }
 }
 
+// A panel waits beside the stage with its locks dimmed: its padlock must not be pulled onto the
+// screen's edge, while one near the top edge is kept whole on it.
+TEST(NotYetLook, APadlockShowsOnlyForWhatIsOnTheScreenAndWhole) {
+  struct Case {
+    const char* what;
+    double rowX, rowY;
+    bool lockAtTop;  // the whole padlock on the screen: its lower part at (180, 20)
+  };
+  const Case cases[] = {{"off the stage to the left", -400, 100, false}, {"at the stage's top edge", 100, 0, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Board b;
+    Clip& row = b.root->child("row");
+    row.x = c.rowX;
+    row.y = c.rowY;
+    for (int k = 1; k <= 3; ++k) b.s.rt().cues().dim(b.dial(k), true);
+    ShotRenderer shots(std::filesystem::path(TARNWICK_SOURCE_DIR) / "assets/fonts", 1056, 620);
+    SDL_Surface* shot = shots.render(b.s.rt().stage());
+    ASSERT_NE(shot, nullptr) << shots.error();
+    int onLeftEdge = 0;
+    for (int y = 0; y < 620; y += 4) onLeftEdge += isLock(pixelAt(shot, 2, y)) ? 1 : 0;
+    EXPECT_EQ(onLeftEdge, 0);
+    EXPECT_EQ(isLock(pixelAt(shot, 180, 20)), c.lockAtTop);
+  }
+}
+
 }  // namespace
 }  // namespace tw

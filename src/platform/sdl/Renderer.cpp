@@ -136,9 +136,10 @@ void Renderer::drawLock(const Clip& parent, const Affine& m, double alpha) {
   const Symbol* lock = cueSymbol(parent, notyet::kLock);
   if (!lock) return;
   const Rect art = notyet::symbolArtBox(*lock);
-  const Affine at = notyet::lockPlacement(box, m, ppuX_, ppuY_, art.w, outW_, outH_);
+  const std::optional<Affine> at = notyet::lockPlacement(box, m, ppuX_, ppuY_, art.w, outW_, outH_);
   // The symbol's own art box moved so that its middle lands where the placement says.
-  placeArt(*lock, 1, at * Affine{1, 0, 0, 1, -(art.x + art.w / 2), -(art.y + art.h / 2)}, alpha);
+  if (!at) return;
+  placeArt(*lock, 1, *at * Affine{1, 0, 0, 1, -(art.x + art.w / 2), -(art.y + art.h / 2)}, alpha);
 }
 
 void Renderer::pixelSize(const Rect& r, const Affine& m, int& w, int& h) {

@@ -95,8 +95,9 @@ void WebCanvas::drawLock(const Clip& parent, const Affine& m, double alpha) {
   const Symbol* lock = cueSymbol(parent, notyet::kLock);
   if (!lock) return;
   const Rect art = notyet::symbolArtBox(*lock);
-  const Affine at = notyet::lockPlacement(box, m, ppuX_, ppuY_, art.w, ppuX_ * Runtime::kStageWidth, ppuY_ * Runtime::kStageHeight);
-  placeArt(*lock, 1, at * Affine{1, 0, 0, 1, -(art.x + art.w / 2), -(art.y + art.h / 2)}, alpha, nullptr);
+  const std::optional<Affine> at = notyet::lockPlacement(box, m, ppuX_, ppuY_, art.w, ppuX_ * Runtime::kStageWidth, ppuY_ * Runtime::kStageHeight);
+  if (!at) return;
+  placeArt(*lock, 1, *at * Affine{1, 0, 0, 1, -(art.x + art.w / 2), -(art.y + art.h / 2)}, alpha, nullptr);
 }
 
 int WebCanvas::shaded(std::uint32_t rgb) const {
