@@ -60,10 +60,8 @@ void SwapGrid::pick(int k) {
     cf1 = face;
     count = true;
     cues.play(Sfx::Select);
-    if (spec_.showWaiting) cues.highlight(tile(k), true);
   } else {
     count = false;
-    if (spec_.showWaiting) cues.highlight(tile(st), false);
     tile(st).gotoAndStop(face);
     tile(k).gotoAndStop(cf1);
     cues.play(Sfx::Turn);

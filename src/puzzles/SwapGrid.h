@@ -29,7 +29,6 @@ struct SwapGridSpec {
   std::vector<std::pair<int, int>> sequence;  // the swaps to make, in order; empty for any swaps
   std::vector<std::string> gates;             // room flags that must all be true
   PuzzleResult result;                        // 300 ms after solving
-  bool showWaiting = false;                   // the first tile of a pair lights until its partner comes
 };
 
 class SwapGrid : public Clip {
