@@ -23,10 +23,12 @@ void FirstRoomEngine::armPickUp(Clip& pickup) {
     return;
   }
   arm(pickup, &FirstRoomEngine::objectfun);
-  // Two panels can be open at once (item 10's lies over another).
+  // Two panels can be open at once (item 10's lies over another): the one that holds it counts.
+  const Clip* inOpenPanel = nullptr;
   for (const auto& [item, locks] : claims_)
-    if (const FirstPanel* p = panelOf(item)) takeables.armed(pickup, findChild(p->panel));
-  if (claims_.empty()) takeables.armed(pickup, nullptr);
+    if (const FirstPanel* p = panelOf(item))
+      if (const Clip* panel = findChild(p->panel); panel && panel->contains(pickup)) inOpenPanel = panel;
+  takeables.armed(pickup, inOpenPanel);
 }
 
 void FirstRoomEngine::objectfun(PointerEvent& e) {

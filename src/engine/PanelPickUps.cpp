@@ -34,6 +34,4 @@ void PanelPickUps::closed(const Clip& panel) {
     if (auto p = w.lock(); p && panel.contains(*p)) p->runtime().cues().beckon(*p, false);
 }
 
-bool PanelPickUps::pulsing(const Clip& pickup) const { return pickup.attached() && pickup.runtime().cues().beckoning(pickup); }
-
 }  // namespace tw

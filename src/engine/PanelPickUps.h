@@ -21,7 +21,6 @@ class PanelPickUps {
   void opened(const Clip& panel);
   void taken(Clip& pickup);
   void closed(const Clip& panel);
-  bool pulsing(const Clip& pickup) const;
 
  private:
   static bool showsIn(const Clip& pickup, const Clip& panel);

@@ -153,6 +153,20 @@ TEST_F(Room1Test, EarlyPressesOnTheKeypadAndTheLetterTilesLeaveTheLastingNoMark)
   }
 }
 
+// What an open panel gives pulses there until it is taken: the treat the coin frees from the tin.
+TEST_F(Room1Test, TheTreatFreedInTheOpenTinPulsesUntilItIsTaken) {
+  take({4, 5});
+  ASSERT_TRUE(r.play({"select 4", "wait 500", "select 5", "tap room.pan_mc.hitobj1"}));
+  std::string error;
+  Clip* treat = r.h.driver.resolve("room.pan_mc.sobj6_mc", &error);
+  ASSERT_NE(treat, nullptr) << error;
+  Cues& cues = r.h.host.runtime().cues();
+  EXPECT_TRUE(cues.beckoning(*treat));
+  ASSERT_TRUE(r.ok("tap room.pan_mc.sobj6_mc"));
+  EXPECT_FALSE(cues.beckoning(*treat));
+  EXPECT_TRUE(r.flag("t6"));
+}
+
 TEST_F(Room1Test, TheToyTakesItsBlocksOnlyOnceItem7HasBeenFound) {
   take({8});
   ASSERT_TRUE(r.play({"tap room.hit17", "select 8", "tap room.hitobj6"}));
