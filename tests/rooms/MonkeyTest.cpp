@@ -27,6 +27,8 @@ void monkeyInRoom(int n, int seeds, long events, long atLeast, bool report) {
   const auto start = std::chrono::steady_clock::now();
   for (; seed <= seeds || total < atLeast; ++seed) {
     SCOPED_TRACE("room " + std::to_string(n) + ", seed " + std::to_string(seed));
+    // A crash under the sanitizers ends the process with no test trace: the last seed named is the one.
+    if (report) std::cerr << "room " << n << ", seed " << seed << '\n';
     RoomPlay r(n, static_cast<std::uint64_t>(seed));
     if (n == 5) r.h.host.save().open("Ostrel").setReal("selectCnt", 5);
     ASSERT_TRUE(r.start()) << r.h.err.str();
