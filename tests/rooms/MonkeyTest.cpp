@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,8 @@ bool roomExists(int n) {
 // `atLeast` events in all (a monkey stops early only when the game closes under it).
 void monkeyInRoom(int n, int seeds, long events, long atLeast, bool report) {
   if (!roomExists(n)) return;
-  long total = 0, failures = 0, returns = 0, stops = 0;
+  long total = 0, failures = 0, returns = 0;
+  std::map<std::string, int> stops;  // why monkeys stopped before their events were played
   int seed = 1;
   const auto start = std::chrono::steady_clock::now();
   for (; seed <= seeds || total < atLeast; ++seed) {
@@ -37,15 +39,16 @@ void monkeyInRoom(int n, int seeds, long events, long atLeast, bool report) {
     const MonkeyResult result = monkey.run(events);
     total += result.events;
     returns += result.returns;
-    stops += result.stopped.empty() ? 0 : 1;
+    if (!result.stopped.empty()) ++stops[result.stopped];
     failures += result.failure.empty() ? 0 : 1;
     EXPECT_EQ(result.failure, "");
   }
   if (report) {
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::cout << "room " << n << ": " << total << " events, " << seed - 1 << " monkeys, " << failures << " failures, "
-              << static_cast<long>(total / s) << " events a second; " << returns << " times back into the room, "
-              << stops << " monkeys stopped early\n";
+              << static_cast<long>(total / s) << " events a second; " << returns << " times back into the room";
+    for (const auto& [why, count] : stops) std::cout << "; " << count << " stopped early: " << why;
+    std::cout << '\n';
   }
 }
 
