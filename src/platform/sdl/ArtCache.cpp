@@ -1,8 +1,6 @@
 // SVG pictures rasterised once per pixel size and cached as textures; see ArtCache.h.
-// Depends on SDL2 and SDL2_image.
+// Depends on SDL2 and ArtWorker (SDL2_image).
 #include "platform/sdl/ArtCache.h"
-
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <climits>
@@ -11,6 +9,10 @@
 #include <sstream>
 
 #include "platform/sdl/Glow.h"
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace tw {
 namespace {
@@ -110,8 +112,25 @@ bool makeSvgTemplate(const std::string& svg, SvgTemplate& out) {
   return true;
 }
 
+namespace {
+
+// Pictures are megabytes each, made and freed all the time, on two threads. glibc's allocator
+// raises its threshold for mapping big blocks after each one is freed, and then serves them from
+// its heaps, where a freed picture stays resident between smaller blocks: the process kept tens of
+// megabytes it no longer used. A fixed threshold hands every picture back to the system when freed.
+void keepPicturesOutOfTheHeap() {
+#ifdef __GLIBC__
+  static const bool once = [] { return mallopt(M_MMAP_THRESHOLD, 256 * 1024) == 1; }();
+  (void)once;
+#endif
+}
+
+}  // namespace
+
 ArtCache::ArtCache(SDL_Renderer* renderer, std::ostream& log)
-    : renderer_(renderer), log_(log), art_(kArtBytes), glows_(kGlowBytes) {}
+    : renderer_(renderer), log_(log), art_(kArtBytes), glows_(kGlowBytes) {
+  keepPicturesOutOfTheHeap();
+}
 
 int ArtCache::file(const std::string& path) {
   auto it = ids_.find(path);
@@ -166,19 +185,20 @@ bool ArtCache::ready(Source& s) {
 
 SDL_Surface* ArtCache::rasterise(Source& s, int w, int h) {
   if (!ready(s)) return nullptr;
-  std::string text = s.tpl.withSize(w, h);
-  SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-  if (!rw) return nullptr;
-  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
-  SDL_RWclose(rw);
+  std::string why;
+  SDL_Surface* surface = rasteriseSvg(s.tpl.withSize(w, h), w, h, why);
   if (!surface) {
-    log_.once("art " + s.name, "art file " + s.name + " cannot be drawn (SDL_image: " + IMG_GetError() + "); it is not drawn");
-    s.bad = true;
+    badFile(s, why);
     return nullptr;
   }
   rasterised_ += static_cast<std::uint64_t>(surface->w) * static_cast<std::uint64_t>(surface->h);
   ++rasterisations_;
   return surface;
+}
+
+void ArtCache::badFile(Source& s, const std::string& why) {
+  log_.once("art " + s.name, "art file " + s.name + " cannot be drawn (" + why + "); it is not drawn");
+  s.bad = true;
 }
 
 SDL_Surface* ArtCache::make(Source& s, int w, int h) {
@@ -193,19 +213,6 @@ SDL_Surface* ArtCache::make(Source& s, int w, int h) {
   SDL_Surface* surface = rasterise(s, w, h);
   if (surface && disk_) disk_->store(s.key, surface);
   return surface;
-}
-
-bool ArtCache::opaque(SDL_Surface* surface) {
-  const SDL_PixelFormat* f = surface->format;
-  if (!f->Amask) return true;
-  if (f->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) return false;
-  const auto* row = static_cast<const std::uint8_t*>(surface->pixels);
-  for (int y = 0; y < surface->h; ++y, row += surface->pitch) {
-    const auto* px = reinterpret_cast<const std::uint32_t*>(row);
-    for (int x = 0; x < surface->w; ++x)
-      if ((px[x] & f->Amask) != f->Amask) return false;
-  }
-  return true;
 }
 
 SDL_Texture* ArtCache::upload(SDL_Surface* surface) {
@@ -252,7 +259,7 @@ std::optional<ArtCache::Texture> ArtCache::art(int source, int w, int h, bool ma
   if (!surface) return std::nullopt;
   SDL_Texture* t = upload(surface);
   int tw = surface->w, th = surface->h;
-  const bool solid = opaque(surface);
+  const bool solid = surfaceOpaque(surface);
   SDL_FreeSurface(surface);
   auto& e = art_.put(ArtKey{source, w, h}, t, tw, th, solid, frame_);
   if (!e.texture) return std::nullopt;
@@ -279,6 +286,69 @@ std::optional<ArtCache::Halo> ArtCache::glow(int source, int w, int h, int blurX
   return Halo{e->texture, e->w, e->h, e->extra.x, e->extra.y};
 }
 
+std::vector<ArtJob> ArtCache::plan(const std::vector<Wanted>& shown, const std::vector<Wanted>& ahead) {
+  art_.newKeep();
+  planned_keys_.clear();
+  planned_ = 0;
+  std::size_t onShow = 0;
+  for (const auto& p : shown)
+    if (art_.keep(ArtKey{p.source, p.w, p.h})) onShow += TextureCache<ArtKey, bool>::bytesFor(p.w, p.h);
+  const std::size_t room = art_.cap() > onShow ? art_.cap() - onShow : 0;
+  std::vector<ArtJob> jobs;
+  for (const auto& p : ahead) {
+    if (p.source < 0 || p.source >= static_cast<int>(sources_.size()) || p.w < 1 || p.h < 1) continue;
+    const ArtKey key{p.source, p.w, p.h};
+    if (std::find(planned_keys_.begin(), planned_keys_.end(), key) != planned_keys_.end()) continue;
+    const auto* e = art_.entries().count(key) ? &art_.entries().at(key) : nullptr;
+    if (e && art_.kept(*e)) continue;  // on show already
+    const std::size_t bytes = TextureCache<ArtKey, bool>::bytesFor(p.w, p.h);
+    // Past the budget the rest is left for the frame that shows it: a phone cannot hold it all.
+    if (planned_ + bytes > room) break;
+    Source& s = sources_[static_cast<std::size_t>(p.source)];
+    if (e) {
+      art_.keep(key);
+    } else {
+      if (!ready(s)) continue;
+      jobs.push_back(ArtJob{p.source, p.w, p.h, s.tpl.withSize(p.w, p.h), s.key, disk_});
+    }
+    planned_keys_.push_back(key);
+    planned_ += bytes;
+  }
+  // What the plan no longer wants makes room for what it will bring.
+  art_.trim(frame_);
+  return jobs;
+}
+
+std::size_t ArtCache::adopt(std::vector<ArtMade> made) {
+  std::size_t taken = 0;
+  for (auto& m : made) {
+    const ArtKey key{m.source, m.w, m.h};
+    const bool wanted = std::find(planned_keys_.begin(), planned_keys_.end(), key) != planned_keys_.end();
+    if (m.source < 0 || m.source >= static_cast<int>(sources_.size())) {
+      if (m.surface) SDL_FreeSurface(m.surface);
+      continue;
+    }
+    Source& s = sources_[static_cast<std::size_t>(m.source)];
+    if (!m.surface) {
+      if (!s.bad) badFile(s, m.error);
+      continue;
+    }
+    if (wanted && !art_.entries().count(key)) {
+      if (m.fromDisk) ++loaded_;
+      else ++rasterisations_;
+      SDL_Texture* t = upload(m.surface);
+      // Made for later: as recent as the frame before, so the budget weighs it with what shows.
+      art_.put(key, t, m.surface->w, m.surface->h, m.opaque, frame_ > 1 ? frame_ - 1 : 0);
+      art_.keep(key);
+      art_.trim(frame_);
+      ++taken;
+    }
+    SDL_FreeSurface(m.surface);
+    m.surface = nullptr;
+  }
+  return taken;
+}
+
 void ArtCache::fitScreen(int w, int h) {
   const std::size_t screen = static_cast<std::size_t>(std::max(w, 1)) * static_cast<std::size_t>(std::max(h, 1)) * 4;
   art_.setCap(std::max(kMinArtBytes, kScreensOfArt * screen));
@@ -286,7 +356,7 @@ void ArtCache::fitScreen(int w, int h) {
 }
 
 void ArtCache::endFrame() {
-  art_.trim(frame_);
+  art_.trim(frame_, true);
   glows_.trim(frame_);
   ++frame_;
   rasterised_ = 0;
