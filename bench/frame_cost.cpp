@@ -257,7 +257,7 @@ class Bench {
         show(label);
         frame(r, rt);
         prepare(r, rt);
-        const std::size_t aheadMiB = r.art().plannedBytes() >> 20;
+        const std::size_t aheadMiB = (r.art().plannedBytes() + r.art().packedBytes()) >> 20;
         double next = 0;
         for (const auto& p : rt.prospects()) {
           tw::Clip* c = const_cast<tw::Clip*>(p.clip);

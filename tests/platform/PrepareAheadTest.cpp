@@ -81,42 +81,45 @@ TEST(PrepareAhead, AShownProspectMakesNothingNewAndDrawsAsIfNeverPrepared) {
   }
 }
 
-TEST(PrepareAhead, ThePlanFitsTheBudgetBesideWhatShowsAndKeepsWhatItMade) {
-  // At 2340 x 1080 the budget holds four screens: one shows, so three of five next scenes fit.
+TEST(PrepareAhead, WhatTheBudgetCannotHoldWaitsPackedAndNothingIsMadeTwice) {
+  // At 2340 x 1080 the budget holds four screens: one shows, so three of five next scenes are
+  // kept as textures and two wait packed.
   test::TestStage s("prepare-budget");
-  std::string art, prospects;
-  for (int f = 1; f <= 6; ++f) {
+  std::string art;
+  for (int f = 1; f <= 7; ++f) {
     s.art("s" + std::to_string(f) + ".svg", rectSvg(f % 2 ? "#204080" : "#802040"));
     art += std::string(f > 1 ? "," : "") + R"({"file":"s)" + std::to_string(f) + R"(.svg","frames":[)" + std::to_string(f) + "," +
            std::to_string(f) + R"(],"x":0,"y":0,"w":1056,"h":620})";
   }
-  s.symbol(R"({"format":1,"symbol":"Scene","frames":6,"art":[)" + art + "]}");
+  s.symbol(R"({"format":1,"symbol":"Scene","frames":7,"art":[)" + art + "]}");
   s.symbol(R"({"format":1,"symbol":"Main","children":[{"name":"scene","symbol":"Scene"}]})");
   Clip& scene = s.start("Main").child("scene");
   ShotRenderer shots(fonts(), 2340, 1080);
   Renderer& r = *shots.renderer();
   r.setWorker(std::make_unique<ArtWorker>(ArtWorker::Mode::Inline));
-  shots.render(s.rt().stage());
+  SDL_Surface* shot = shots.render(s.rt().stage());
   std::vector<Prospect> next;
   for (int f = 2; f <= 6; ++f) next.push_back({&scene, f, std::nullopt});
   r.prepare(s.rt().stage(), next, 2340 / 1056.0, 1080 / 620.0);
-  EXPECT_EQ(r.adoptPrepared(), 3u);
+  EXPECT_EQ(r.adoptPrepared(), 5u);
   const std::size_t screen = 2340u * 1080u * 4u;
   EXPECT_LE(r.art().plannedBytes() + screen, r.art().budget());
-  // Frames drawn meanwhile trim the cache, but what the plan made stays until the next plan.
-  for (int f : {1, 1, 2, 3, 4}) {
-    const auto made = r.art().rasterisations();
-    scene.gotoAndStop(f);
-    shots.render(s.rt().stage());
-    EXPECT_EQ(r.art().rasterisations(), made) << "frame " << f << " was made ahead";
-  }
+  EXPECT_GT(r.art().packedBytes(), 0u);
+  EXPECT_LT(r.art().packedBytes(), screen / 20) << "flat art packs small";
+  // Frames drawn meanwhile trim the cache, but what the plan made stays until the next plan, and
+  // a packed picture unpacks to exactly what rasterising makes.
   const auto made = r.art().rasterisations();
-  scene.gotoAndStop(5);
-  shots.render(s.rt().stage());
-  EXPECT_EQ(r.art().rasterisations(), made + 1) << "frame 5 did not fit the plan";
+  for (int f : {1, 1, 2, 3, 4, 5, 6}) {
+    scene.gotoAndStop(f);
+    shot = shots.render(s.rt().stage());
+    EXPECT_EQ(r.art().rasterisations(), made) << "frame " << f << " was made ahead";
+    ShotRenderer fresh(fonts(), 2340, 1080);
+    EXPECT_TRUE(samePixels(shot, fresh.render(s.rt().stage()))) << "frame " << f;
+  }
   // Where the plan did not foresee, what it kept goes as the budget needs.
-  scene.gotoAndStop(6);
+  scene.gotoAndStop(7);
   shots.render(s.rt().stage());
+  EXPECT_EQ(r.art().rasterisations(), made + 1);
   EXPECT_LE(r.art().bytes(), r.art().budget());
 }
 

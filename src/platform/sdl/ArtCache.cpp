@@ -24,6 +24,8 @@ constexpr std::size_t kGlowBytes = 16u << 20;
 // the scene on show and the one before it, while a phone at 2340 x 1080 holds 50 MB, not a room.
 constexpr std::size_t kScreensOfArt = 4, kScreensOfGlow = 1;
 constexpr std::size_t kMinArtBytes = 24u << 20, kMinGlowBytes = 8u << 20;
+// Packed pictures of what may show next: half a screen's raw bytes holds a room's worth.
+constexpr std::size_t kMinShelfBytes = 4u << 20;
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -255,7 +257,12 @@ std::optional<ArtCache::Texture> ArtCache::art(int source, int w, int h, bool ma
       return Texture{best->texture, best->w, best->h, false, best->extra};
     }
   }
-  SDL_Surface* surface = make(s, w, h);
+  SDL_Surface* surface = unshelve(ArtKey{source, w, h});
+  if (surface) {
+    rasterised_ += static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h);  // unpacking costs a frame's time too
+  } else {
+    surface = make(s, w, h);
+  }
   if (!surface) return std::nullopt;
   SDL_Texture* t = upload(surface);
   int tw = surface->w, th = surface->h;
@@ -288,6 +295,7 @@ std::optional<ArtCache::Halo> ArtCache::glow(int source, int w, int h, int blurX
 
 std::vector<ArtJob> ArtCache::plan(const std::vector<Wanted>& shown, const std::vector<Wanted>& ahead) {
   art_.newKeep();
+  ++plans_;
   planned_keys_.clear();
   planned_ = 0;
   std::size_t onShow = 0;
@@ -295,6 +303,7 @@ std::vector<ArtJob> ArtCache::plan(const std::vector<Wanted>& shown, const std::
     if (art_.keep(ArtKey{p.source, p.w, p.h})) onShow += TextureCache<ArtKey, bool>::bytesFor(p.w, p.h);
   const std::size_t room = art_.cap() > onShow ? art_.cap() - onShow : 0;
   std::vector<ArtJob> jobs;
+  bool full = false;  // the textures' budget is spent: the rest waits packed
   for (const auto& p : ahead) {
     if (p.source < 0 || p.source >= static_cast<int>(sources_.size()) || p.w < 1 || p.h < 1) continue;
     const ArtKey key{p.source, p.w, p.h};
@@ -302,21 +311,44 @@ std::vector<ArtJob> ArtCache::plan(const std::vector<Wanted>& shown, const std::
     const auto* e = art_.entries().count(key) ? &art_.entries().at(key) : nullptr;
     if (e && art_.kept(*e)) continue;  // on show already
     const std::size_t bytes = TextureCache<ArtKey, bool>::bytesFor(p.w, p.h);
-    // Past the budget the rest is left for the frame that shows it: a phone cannot hold it all.
-    if (planned_ + bytes > room) break;
+    if (!full && planned_ + bytes > room) full = true;
     Source& s = sources_[static_cast<std::size_t>(p.source)];
-    if (e) {
+    if (e && !full) {
       art_.keep(key);
-    } else {
+    } else if (auto shelved = shelf_.find(key); shelved != shelf_.end()) {
+      shelved->second.plan = plans_;
+    } else if (!e) {
       if (!ready(s)) continue;
-      jobs.push_back(ArtJob{p.source, p.w, p.h, s.tpl.withSize(p.w, p.h), s.key, disk_});
+      jobs.push_back(ArtJob{p.source, p.w, p.h, s.tpl.withSize(p.w, p.h), s.key, disk_, full});
     }
     planned_keys_.push_back(key);
-    planned_ += bytes;
+    if (!full) planned_ += bytes;
   }
   // What the plan no longer wants makes room for what it will bring.
   art_.trim(frame_);
+  trimShelf();
   return jobs;
+}
+
+void ArtCache::trimShelf() {
+  // Oldest plan first; what this plan wants goes last.
+  while (shelfBytes_ > shelfCap_ && !shelf_.empty()) {
+    auto oldest = shelf_.begin();
+    for (auto it = shelf_.begin(); it != shelf_.end(); ++it)
+      if (it->second.plan < oldest->second.plan) oldest = it;
+    shelfBytes_ -= oldest->second.picture.bytes.size();
+    shelf_.erase(oldest);
+  }
+}
+
+SDL_Surface* ArtCache::unshelve(const ArtKey& key) {
+  auto it = shelf_.find(key);
+  if (it == shelf_.end()) return nullptr;
+  SDL_Surface* s = unpackPicture(it->second.picture);
+  // Made a texture now, it is not needed packed any more.
+  shelfBytes_ -= it->second.picture.bytes.size();
+  shelf_.erase(it);
+  return s;
 }
 
 std::size_t ArtCache::adopt(std::vector<ArtMade> made) {
@@ -329,6 +361,17 @@ std::size_t ArtCache::adopt(std::vector<ArtMade> made) {
       continue;
     }
     Source& s = sources_[static_cast<std::size_t>(m.source)];
+    if (m.isPacked) {
+      if (wanted && !art_.entries().count(key) && !shelf_.count(key)) {
+        if (m.fromDisk) ++loaded_;
+        else ++rasterisations_;
+        shelfBytes_ += m.packed.bytes.size();
+        shelf_[key] = Shelved{std::move(m.packed), plans_};
+        trimShelf();
+        ++taken;
+      }
+      continue;
+    }
     if (!m.surface) {
       if (!s.bad) badFile(s, m.error);
       continue;
@@ -353,6 +396,7 @@ void ArtCache::fitScreen(int w, int h) {
   const std::size_t screen = static_cast<std::size_t>(std::max(w, 1)) * static_cast<std::size_t>(std::max(h, 1)) * 4;
   art_.setCap(std::max(kMinArtBytes, kScreensOfArt * screen));
   glows_.setCap(std::max(kMinGlowBytes, kScreensOfGlow * screen));
+  shelfCap_ = std::max(kMinShelfBytes, screen / 2);
 }
 
 void ArtCache::endFrame() {

@@ -5,7 +5,8 @@
 // being drawn uses. With a disk cache (ArtDiskCache.h) a picture made in an earlier run is read
 // back instead of rasterised. Pictures of what may show next are planned ahead (plan): those made
 // are kept whatever the budget, the others become jobs for a worker (ArtWorker.h) whose results
-// are taken in (adopt) on the drawing thread. Also keeps the glow halos of pictures and tells which pictures are
+// are taken in (adopt) on the drawing thread; what the budget cannot hold as textures waits
+// packed in memory (PackedArt.h), a few percent of its size, and is unpacked when shown. Also keeps the glow halos of pictures and tells which pictures are
 // opaque in every pixel (the renderer leaves out what they hide). Pictures made in code (the check
 // box) go through the same path. A missing or unreadable file draws nothing and is logged once.
 // Depends on SDL2, SDL2_image (IMG_LoadSizedSVG_RW) and ArtDiskCache.
@@ -89,8 +90,10 @@ class ArtCache {
   // Takes in pictures a worker made: uploaded and kept when the plan still wants them and no
   // frame made them meanwhile, else freed. Returns how many were taken in.
   std::size_t adopt(std::vector<ArtMade> made);
-  // Bytes the pictures kept for the plan take, beside those on show.
+  // Bytes the pictures kept for the plan take as textures, beside those on show; and the bytes of
+  // those that wait packed, beyond the textures' budget.
   std::size_t plannedBytes() const { return planned_; }
+  std::size_t packedBytes() const { return shelfBytes_; }
   bool has(int source, int w, int h) const { return art_.entries().count(ArtKey{source, w, h}) != 0; }
 
  private:
@@ -136,6 +139,16 @@ class ArtCache {
   std::uint64_t rasterisations_ = 0, loaded_ = 0;
   std::vector<ArtKey> planned_keys_;  // what the plan asked the worker for
   std::size_t planned_ = 0;
+  // Pictures of the plan beyond the textures' budget, packed; unpacked when a frame asks.
+  struct Shelved {
+    PackedPicture picture;
+    std::uint64_t plan = 0;  // the last plan that wanted it
+  };
+  std::map<ArtKey, Shelved> shelf_;
+  std::size_t shelfBytes_ = 0, shelfCap_ = 4u << 20;
+  std::uint64_t plans_ = 0;
+  void trimShelf();
+  SDL_Surface* unshelve(const ArtKey& key);
 };
 
 }  // namespace tw

@@ -64,6 +64,12 @@ ArtMade ArtWorker::make(const ArtJob& job) {
     if (m.surface && job.disk) job.disk->store(job.key, m.surface);
   }
   if (m.surface) m.opaque = surfaceOpaque(m.surface);
+  if (m.surface && job.pack) {
+    m.isPacked = packPicture(m.surface, m.opaque, m.packed);
+    if (!m.isPacked) m.error = "it cannot be packed";
+    SDL_FreeSurface(m.surface);
+    m.surface = nullptr;
+  }
   return m;
 }
 

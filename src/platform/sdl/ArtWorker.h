@@ -19,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/sdl/PackedArt.h"
+
 namespace tw {
 
 class ArtDiskCache;
@@ -34,12 +36,14 @@ struct ArtJob {
   std::string svg;  // the picture's text with this size put in
   std::uint64_t key = 0;
   ArtDiskCache* disk = nullptr;  // read from first, and given what is rasterised; null: none
+  bool pack = false;             // handed in packed (PackedArt.h), not as a surface
 };
 
 struct ArtMade {
   int source = -1, w = 0, h = 0;
-  SDL_Surface* surface = nullptr;  // owned by whoever takes it; null: it could not be made
-  bool opaque = false, fromDisk = false;
+  SDL_Surface* surface = nullptr;  // owned by whoever takes it; null: packed, or not made
+  PackedPicture packed;            // when the job asked for it packed
+  bool opaque = false, fromDisk = false, isPacked = false;
   std::string error;
 };
 

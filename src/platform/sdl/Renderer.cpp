@@ -15,6 +15,8 @@ namespace tw {
 namespace {
 
 constexpr double kEps = 1e-9;
+// Frames of a prop made ahead besides the one it starts on (a long animation is not worth it).
+constexpr int kFramesAhead = 12;
 
 // The check box, drawn white; each colour it is shown in gets a copy made in that colour.
 const char* kBoxSvg =
@@ -139,6 +141,15 @@ void Renderer::gatherFrame(const Clip& c, int frame, const Affine& m) {
 void Renderer::gatherSymbol(const Library& lib, const Symbol& sym, int frame, const Affine& m, int depth) {
   if (depth > 32) return;  // a layout that holds itself
   addPieces(sym, frame, m, 1.0);
+  // A small prop's other frames too: the scene's entry puts props on the frames the flags call
+  // for, and tiles show drawn faces. Its big pictures only on the frame it starts on.
+  const std::size_t first = items_.size();
+  for (int f = 1; f <= sym.frames && f <= kFramesAhead; ++f)
+    if (f != frame) addPieces(sym, f, m, 1.0);
+  const double small = static_cast<double>(outW_) * outH_ / 16;
+  items_.erase(std::remove_if(items_.begin() + static_cast<std::ptrdiff_t>(first), items_.end(),
+                              [small](const Item& i) { return static_cast<double>(i.makeW) * i.makeH > small; }),
+               items_.end());
   for (const auto& def : sym.children) {
     if (!def.span.covers(frame) || def.kind != ChildKind::Symbol || !def.visible || def.alpha <= 0) continue;
     if (const Symbol* child = lib.find(def.symbol))
