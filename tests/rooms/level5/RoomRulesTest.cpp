@@ -196,14 +196,21 @@ TEST(Room5Rings, TheRingsStopOnlyInTheirOrderInsideTheirWindowsAndAfterTheCard) 
   ASSERT_TRUE(r.ready) << r.h.err.str();
   ASSERT_TRUE(r.ok("tap room.hit7"));
   const std::string p = "room.roundrot.puzzleeround";
+  // A press that stops nothing leaves the "no" mark over the button: a shake alone is lost
+  // beside three turning rings.
+  const Cues& cues = r.h.host.runtime().cues();
   // Ring 2 in its window before ring 3 has stopped: nothing.
   ASSERT_TRUE(r.waitForWindow(p, 2));
   ASSERT_TRUE(r.ok("tap " + p + ".g1"));
   EXPECT_EQ(r.print(p)["fields"]["stopped"], nlohmann::json({false, false, false}));
+  EXPECT_EQ(cues.marksShown(Cues::kRefusedMark), 1) << "out of turn";
   // Ring 3 outside its window: nothing.
+  ASSERT_TRUE(r.ok("wait " + std::to_string(Cues::kTraceMs + 50)));
+  ASSERT_EQ(cues.marksShown(Cues::kRefusedMark), 0);
   while (r.frameOf(p + ".s3") >= 29 && r.frameOf(p + ".s3") <= 32) ASSERT_TRUE(r.ok("wait 33"));
   ASSERT_TRUE(r.ok("tap " + p + ".g1"));
   EXPECT_EQ(r.print(p)["fields"]["stopped"], nlohmann::json({false, false, false}));
+  EXPECT_EQ(cues.marksShown(Cues::kRefusedMark), 1) << "mistimed";
   // Then in order.
   ASSERT_TRUE(r.solveRings(p));
   EXPECT_TRUE(r.flag("openround"));
