@@ -20,10 +20,13 @@
 #include <filesystem>
 #include <iostream>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "platform/Clip.h"
+#include "platform/Library.h"
 #include "platform/sdl/ArtCache.h"
+#include "platform/sdl/ArtWorker.h"
 #include "platform/sdl/TextLayout.h"
 
 namespace tw {
@@ -52,17 +55,32 @@ class Renderer {
   void setDiskCache(ArtDiskCache* disk) { art_.setDiskCache(disk); }
   const ArtCache& art() const { return art_; }
 
+  // Making ahead what may show next: the pictures of the prospects (Runtime::prospects) at this
+  // output's size are planned in the cache, and those not made yet go to the worker. Call when
+  // the stage has changed; nothing is drawn. Without a worker nothing is prepared.
+  void prepare(const Clip& stage, const std::vector<Prospect>& prospects, double pixelsPerUnitX, double pixelsPerUnitY);
+  // Takes in, on this thread, what the worker made since; how many pictures were taken in.
+  std::size_t adoptPrepared();
+  void setWorker(std::unique_ptr<ArtWorker> worker) { worker_ = std::move(worker); }
+  ArtWorker* worker() const { return worker_.get(); }
+
  private:
-  void drawClip(const Clip& c, const Affine& m, double alpha);
+  void drawClip(const Clip& c, const Affine& m, double alpha, bool evenHidden = false);
   void drawArt(const Clip& c, const Affine& m, double alpha);
-  // The pictures of a symbol's frame under m (symbol units to output pixels).
-  void placeArt(const Symbol& sym, int frame, const Affine& m, double alpha);
+  // The pictures of a symbol's frame, placed as drawArt places them.
+  void addPieces(const Symbol& sym, int frame, const Affine& m, double alpha);
+  // Gathering only (prepare): a clip on a frame it does not show yet, whose children of that frame
+  // are made anew on their frame 1, except those it keeps.
+  void gatherFrame(const Clip& c, int frame, const Affine& m);
+  void gatherSymbol(const Library& lib, const Symbol& sym, int frame, const Affine& m, int depth);
+  int sizeCap() const;
+  void setOutput(double pixelsPerUnitX, double pixelsPerUnitY);
+  std::vector<ArtCache::Wanted> gathered() const;
   // The not-yet look (NotYetLook.h): the veil over a dimmed clip, and one padlock over the dimmed
   // children of a clip.
   void drawVeil(const Clip& c, const Affine& m, double alpha);
   void drawLock(const Clip& parent, const Affine& m, double alpha);
   const Symbol* cueSymbol(const Clip& c, const char* name) const;
-  int pictureCap() const;  // the largest side, in pixels, a picture is made at
   void drawText(const TextField& t, const Affine& m, double alpha);
   void drawCheckBox(const CheckBox& b, const Affine& m, double alpha);
   int checkBoxSource(bool ticked, std::uint32_t rgb);
@@ -102,6 +120,8 @@ class Renderer {
   std::uint64_t budget_ = std::numeric_limits<std::uint64_t>::max();
   bool stale_ = false;
   bool software_ = false;
+  bool gathering_ = false;  // prepare's walk: pictures are listed, nothing is made or drawn
+  std::unique_ptr<ArtWorker> worker_;
   std::vector<Item> items_;
   std::vector<PixelBox> covers_;
   std::size_t drawn_ = 0, hidden_ = 0;
