@@ -60,6 +60,13 @@ void LapClock::showProgress() {
     Clip& z = zone(i);
     if (z.totalFrames() >= 2) z.gotoAndStop(count1 || i < cnt ? 2 : 1);
   }
+  // A clock drawn with a power lamp shows on it whether laps can count yet: dark (its counter
+  // behind dark glass) until the gate opens, lit after.
+  if (Clip* power = findChild("power"); power && power->totalFrames() >= 2) {
+    RoomApi* room = runningRoom(*this);
+    const bool open = room && (spec_.gate.empty() || room->flags().get(spec_.gate));
+    power->gotoAndStop(open ? 2 : 1);
+  }
 }
 
 void LapClock::down(PointerEvent&) {

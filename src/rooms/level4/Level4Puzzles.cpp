@@ -23,7 +23,8 @@ DialLockSpec d5() {
   return {4, {0, 1, 4, 4, 4, 4, 4, 4, 4, 4}, {}, {"openscinary", 0, "", {"tv"}, 4}, {"puzz", "z"}, {"puz", "s"}};
 }
 
-// The slats: three tiles dealt by the shuffle, target faces 2, 3, 1, gate ph4.
+// The slats: three tiles dealt by the shuffle, target faces 2, 3, 1, gate ph4. The slat pressed
+// first shows no mark (the room's rule); the plate's double arrow says that the slats move.
 SwapGridSpec swap() { return {3, true, {0, 2, 3, 1}, {}, {"ph4"}, {"opennature", 0, "", {"scinarry"}, 3}}; }
 
 // The clocks: laps, needle offset, gate, own flag, the pair, and the way back to the radar.

@@ -3,25 +3,9 @@
 // written in the order in which the room applies it, a later restore line winning.
 #include "rooms/level4/level4.h"
 
-#include "platform/Cues.h"
-#include "platform/Runtime.h"
 
 namespace tw {
 namespace {
-
-// The key on its nail ("s21") is a target that wants the hooked rope. Pressed empty-handed it
-// swings on its nail with the refusal sound: out of reach, not missed. The cue must see the
-// selection before the use rule drops it, so it stands in front of the engine's own press.
-Act keyOutOfReach() {
-  return call([](RoomEngine& room) {
-    Clip& target = room.child("hitobj7");
-    target.off(Pointer::Down, &room, &RoomEngine::hitfunction);
-    target.on(Pointer::Down, "outofreach", [&room, &target](PointerEvent& e) {
-      if (room.dummy == 0 && target.visible) room.runtime().cues().refuse(room.at("escapeway.keyhigh"));
-      room.hitfunction(e);
-    });
-  });
-}
 
 // The radio and its strip of buttons, wherever the radio stands.
 Lines radioLines() {
@@ -102,7 +86,7 @@ std::vector<Scene> scenes() {
       {"s17", {}, {}, {{kClocksDone, {hide("hita7"), frame("rader", 3)}}}},
       {"s18", {}, {}, {}},
       {"s19", {}, {11}, {}},
-      {"s21", {7}, {}, Lines{{"", {keyOutOfReach()}}} + radarLines() + Lines{{"use7", {hide("hitobj7"), frame("escapeway", 4)}}, {"ph22", {frame("escapeway", 9)}}}},
+      {"s21", {7}, {}, radarLines() + Lines{{"use7", {hide("hitobj7"), frame("escapeway", 4)}}, {"ph22", {frame("escapeway", 9)}}}},
       {"s22",
        {},
        {},
@@ -181,6 +165,9 @@ RoomData level4::roomData() {
       {2, "opencolors", 7, Ad::No},
       {3, "openjadi", 10, Ad::No},
   };
+  // The key on its nail wants the hooked rope; a bare tap swings it on its nail, out of reach,
+  // not missed.
+  d.targetPictures = {{7, "escapeway.keyhigh"}};
   return d;
 }
 

@@ -80,11 +80,22 @@ TEST(Room4Answers, TheRightCodeOnALockTheRoomIsNotReadyForShakesItAndKeepsItShut
   EXPECT_FALSE(r.print("room.puzzled1")["fields"]["solved"].get<bool>());
 }
 
-TEST(Room4Answers, TheKeyInFrontOfItsCueStillTakesTheHookedRope) {
+// The key high on its nail answers every tap the way the room's other targets do: bare, it
+// swings; with the wrong item, the "no" mark where the finger landed and the item stays; with the
+// hooked rope, it takes it.
+TEST(Room4Answers, TheKeyOnItsNailRefusesABareTapAndAWrongItemAndTakesTheHookedRope) {
   Room4Here r;
   ASSERT_TRUE(r.ready) << r.h.err.str();
+  r.room().addItem(1);
   r.room().addItem(13);
-  ASSERT_TRUE(r.play({"tap room.hit12", "tap room.hita8", "tap room.inventory.obj13", "tap room.hitobj7"})) << r.h.err.str();
+  Cues& cues = r.h.host.runtime().cues();
+  ASSERT_TRUE(r.play({"tap room.hit12", "tap room.hita8", "tap room.hitobj7"})) << r.h.err.str();
+  EXPECT_TRUE(r.shaking("escapeway.keyhigh"));
+  ASSERT_TRUE(r.play({"wait 1000", "tap room.inventory.obj1", "tap room.hitobj7"})) << r.h.err.str();
+  EXPECT_EQ(cues.marksShown(Cues::kRefusedMark), 1);
+  EXPECT_FALSE(r.flag("use7"));
+  EXPECT_EQ(r.strip(), (std::vector<int>{1, 13}));
+  ASSERT_TRUE(r.play({"wait 1000", "tap room.inventory.obj13", "tap room.hitobj7"})) << r.h.err.str();
   EXPECT_TRUE(r.flag("use7"));
   EXPECT_EQ(r.frameOf("room.escapeway"), 4);
 }
