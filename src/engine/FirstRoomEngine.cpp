@@ -173,6 +173,9 @@ void FirstRoomEngine::startGame() {
   gameStart = true;
   dummyObject = 0;
   strip.recordHomes();
+  std::vector<int> inspected;
+  for (const auto& p : data_.panels) inspected.push_back(p.item);
+  strip.badgeInspectable(inspected);
   for (int n = 1; n <= data_.items; ++n) {
     Clip& icon = strip.icon(n);
     // An icon's frames are the item's states: the strip has been playing them since the room

@@ -23,6 +23,10 @@ void FirstRoomEngine::armPickUp(Clip& pickup) {
     return;
   }
   arm(pickup, &FirstRoomEngine::objectfun);
+  // Two panels can be open at once (item 10's lies over another).
+  for (const auto& [item, locks] : claims_)
+    if (const FirstPanel* p = panelOf(item)) takeables.armed(pickup, findChild(p->panel));
+  if (claims_.empty()) takeables.armed(pickup, nullptr);
 }
 
 void FirstRoomEngine::objectfun(PointerEvent& e) {
@@ -32,6 +36,7 @@ void FirstRoomEngine::objectfun(PointerEvent& e) {
   if (n < 1 || n > data_.items || flags_.get("t" + std::to_string(n))) return;
   flags_.set("t" + std::to_string(n));
   pickup.visible = false;
+  takeables.taken(pickup);
   for (const auto& steps : data_.pickUps) {
     if (steps.item != n) continue;
     freeLocks(steps.clearLocks);
@@ -122,6 +127,7 @@ void FirstRoomEngine::openPanel(const FirstPanel& p) {
   showStopCover(true);
   claim(p);
   runActs(p.onOpen, *this, p.item);
+  takeables.opened(panel);
   Clip& close = panel.child(p.close);
   arm(close, &FirstRoomEngine::closePanel);
 }
@@ -149,6 +155,7 @@ void FirstRoomEngine::closePanel(PointerEvent& e) {
   }
   slidePanelOut(panel, data_.slideSeconds, PanelSlide::Out::Left);
   runtime().cues().play(Sfx::Slide);
+  takeables.closed(panel);
   if (claims_.empty()) showStopCover(false);
 }
 
