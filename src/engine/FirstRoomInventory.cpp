@@ -18,7 +18,7 @@ void FirstRoomEngine::armPickUp(Clip& pickup) {
     runtime().fault("room " + className() + ": \"" + pickup.name + "\" is no item of the room");
     return;
   }
-  if (flags_.get("t" + std::to_string(n))) {
+  if (flags_.get(room1TakenFlag(n))) {
     pickup.visible = false;
     return;
   }
@@ -35,8 +35,8 @@ void FirstRoomEngine::objectfun(PointerEvent& e) {
   Clip& pickup = *e.currentTarget;
   int n = room1PickUpItem(pickup.name);
   // A second press on a pick-up whose item is already taken takes nothing.
-  if (n < 1 || n > data_.items || flags_.get("t" + std::to_string(n))) return;
-  flags_.set("t" + std::to_string(n));
+  if (n < 1 || n > data_.items || flags_.get(room1TakenFlag(n))) return;
+  flags_.set(room1TakenFlag(n));
   pickup.visible = false;
   takeables.taken(pickup);
   for (const auto& steps : data_.pickUps) {
@@ -50,8 +50,8 @@ void FirstRoomEngine::objectfun(PointerEvent& e) {
 }
 
 void FirstRoomEngine::addItem(int item) {
-  if (item < 1 || item > data_.items || flags_.get("t" + std::to_string(item))) return;
-  flags_.set("t" + std::to_string(item));
+  if (item < 1 || item > data_.items || flags_.get(room1TakenFlag(item))) return;
+  flags_.set(room1TakenFlag(item));
   strip.addstorage(item);
   strip.move_inv();
 }

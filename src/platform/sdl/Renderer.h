@@ -11,7 +11,7 @@
 // each picture by itself, so overlapping children of a half-transparent clip show through each
 // other. A software renderer samples triangles without filtering, so there a picture turned
 // without skew is drawn with its smooth rotate-copy instead; a skewed one stays unfiltered.
-// Depends on SDL2, SDL2_image (SVG) and SDL2_ttf (text); see ArtCache.h and TextLayout.h.
+// Depends on SDL2, librsvg and cairo (SVG, SvgRaster.h) and SDL2_ttf (text); see ArtCache.h and TextLayout.h.
 #pragma once
 
 #include <SDL.h>

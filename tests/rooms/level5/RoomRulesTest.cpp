@@ -143,6 +143,33 @@ TEST(Room5LitOrder, ATryOnTheBatteryBayIsRefusedNotIgnored) {
   }
 }
 
+TEST(Room5Views, ANeighbourThatLooksUsableReachesItsOwnView) {
+  // The ring machine seen from the lamp, the blueprint seen from the shelf and from the cupboard:
+  // a tap on them goes to their view instead of landing on a picture that does nothing. Once the
+  // blueprint is taken, its way in is gone with it.
+  struct Case {
+    std::vector<const char*> way;
+    const char* to;
+    bool taken;
+  };
+  const Case cases[] = {
+      {{"room.hit3", "room.hita8"}, "s14", false},
+      {{"room.hit1", "room.hita9"}, "s12", false},
+      {{"room.hit1", "room.hita3", "room.hita10"}, "s12", false},
+      {{"room.hit1"}, "s1", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.way.back()) + (c.taken ? ", blueprint taken" : ""));
+    Room5At r(c.taken ? std::initializer_list<const char*>{"n7"} : std::initializer_list<const char*>{}, {});
+    ASSERT_TRUE(r.ready) << r.h.err.str();
+    for (const char* tap : c.way) ASSERT_TRUE(r.ok(std::string("tap ") + tap));
+    EXPECT_EQ(r.print("room")["label"], c.to);
+    if (c.taken) {
+      EXPECT_EQ(r.print("room.hita9")["visible"], false);
+    }
+  }
+}
+
 TEST(Room5TapSequence, WrongPressesStartOverAndTheNoteMustBeReadFirst) {
   struct Case {
     const char* why;
