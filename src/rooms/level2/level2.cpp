@@ -118,7 +118,8 @@ std::vector<Scene> scenes() {
         {"opendoor", {hide("hita1"), frame("escapeway", 2)}}}},
       {"s18", {}, {}, {}},
       {"s19", {}, {}, {}},
-      {"s20", {}, {}, {}},
+      // until the four pots are planted a veil with the planted pots lies over the still colours
+      {"s20", {}, {}, {{kAllPots, {hide("notyet")}}}},
   };
 }
 

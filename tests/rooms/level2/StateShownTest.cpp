@@ -72,12 +72,13 @@ TEST(Room2State, TheColourBoxBesideTheStarShowsItsCloseUpsState) {
     const char* why;
     std::vector<const char*> given;
     int box, star;
+    bool veiled;  // the close-up's tiles lie under the card of the planted pots
   };
   const Case cases[] = {
-      {"before the pots", {}, 1, 1},
-      {"three pots", {"use3", "use4", "use5"}, 1, 1},
-      {"all four pots: the colours run", {"use3", "use4", "use5", "use6"}, 2, 1},
-      {"the pairs made", {"use3", "use4", "use5", "use6", "opencolors"}, 3, 2},
+      {"before the pots", {}, 1, 1, true},
+      {"three pots", {"use3", "use4", "use5"}, 1, 1, true},
+      {"all four pots: the colours run", {"use3", "use4", "use5", "use6"}, 2, 1, false},
+      {"the pairs made", {"use3", "use4", "use5", "use6", "opencolors"}, 3, 2, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
@@ -87,6 +88,9 @@ TEST(Room2State, TheColourBoxBesideTheStarShowsItsCloseUpsState) {
     ASSERT_TRUE(r.ok("tap room.hit7") && r.ok("wait 1000"));
     EXPECT_EQ(r.frameOf("room.colourbox"), c.box);
     EXPECT_EQ(r.frameOf("room.starpuz"), c.star);
+    if (c.star == 2) continue;  // solved: the close-up is no longer reached
+    ASSERT_TRUE(r.ok("tap room.hitc") && r.ok("wait 40"));
+    EXPECT_EQ(r.print("room.notyet")["visible"], c.veiled);
   }
 }
 
