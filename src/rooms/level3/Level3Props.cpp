@@ -78,9 +78,10 @@ const PropScript kBulbssSocket = {
 };
 
 // bulbss in "s22": lit, they end the lamps' step (the cover comes down) unless the door's step
-// is the one arriving, and the card they light up can be looked at.
+// is the one arriving, and the card they light up can be looked at. Unlit, the card's frame
+// answers a tap with a "no": the card is there, the light is not yet.
 const PropScript kBulbssLit = {
-    frame(1, {stop()}),
+    frame(1, {stop(), control("zoomclue", {.when = "use6", .label = "s20"})}),
     frame(2, {stop()}),
     frame(3, {stop(), when("use6", {hideCover()}), when("use7", {showCover()}), hotspot("zoomclue", "s20")}),
 };

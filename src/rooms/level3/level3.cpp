@@ -76,10 +76,10 @@ std::vector<Scene> scenes() {
       {"s6", {}, {3}, {}},
       {"s43", {}, {4}, tankTwin() + rodboxTwin()},
       {"s7", {}, {}, pictureLines()},
-      {"s8", {}, {}, Lines{{"openfish", {hide("hita1"), frame("rodboxx", 2)}}} + tankTwin() + pictureLines() + itemsLying({1, 4, 10})},
-      {"s9", {}, {}, rodboxTwin() + itemsLying({1, 4, 10})},
+      {"s8", {}, {}, Lines{{"openfish", {hide("hita1"), frame("rodboxx", 2)}}} + tankTwin() + pictureLines() + itemsLying({1, 4})},
+      {"s9", {}, {}, rodboxTwin() + itemsLying({1, 4})},
       {"s10", {}, {}, passageLines() + Lines{{"use1", {frame("fishtang", 5)}}} + pictureLines() + Lines{{"n4", {hide("object4")}}} + rodboxTwin() + itemsLying({3})},
-      {"s11", {}, {10}, rodboxTwin()},
+      {"s11", {}, {10}, {}},
       {"s12", {}, {}, Lines{{"use5", {frame("lettercups", 4)}}, {"n11", {frame("lettercups", 5)}}, {"openletter", {hide("hita3"), frame("bulbboxcups", 2)}}, {"n13", {frame("bulbboxcups", 3)}}} + keysboxTwin()},
       {"s13", {}, {}, cupboardLines()},
       {"s14", {}, {}, Lines{{"openarrows", {frame("keysbox", 2)}}} + cupboardLines()},
@@ -153,6 +153,12 @@ RoomData level3::roomData() {
   d.scenes = scenes();
   d.rules = rules();
   d.panels = panels();
+  // A target tapped with nothing in hand shakes the thing it lies on, so a socket or a keyhole
+  // says "not like this" instead of nothing.
+  d.targetPictures = {
+      {1, "fishtang"}, {2, "panel5_mc.rods"}, {3, "panel5_mc.rods"}, {4, "phframe"},
+      {5, "lettercups"}, {6, "bulbss"}, {7, "escapeway"},
+  };
   d.removals = {
       // freefun  condition  item  ad
       {1, "openfish", 7, Ad::No},

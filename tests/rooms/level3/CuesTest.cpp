@@ -1,7 +1,9 @@
 // The study's taps answer: a wrong item on a target shakes the item in hand with the "refused"
 // sound and changes nothing; a lock whose clue is not yet found looks not-yet (its dials dimmed)
 // and lights up the moment the clue is read, the lock's scene still on show under the panel; the
-// tank's ornaments wiggle at a tap without standing between the net and the water.
+// tank's ornaments wiggle at a tap without standing between the net and the water; a target
+// tapped with nothing in hand shakes what it lies on; the lamp's card, unlit, answers with a "no";
+// the fish key is drawn only where a tap can reach it.
 #include <string>
 #include <vector>
 
@@ -77,6 +79,125 @@ TEST(Room3Cues, TheRodCabinetsDialsLookNotYetUntilTheNoteIsUnfolded) {
   ASSERT_TRUE(r.ok("tap room.inventory.obj7") && r.ok("wait 1000") && r.ok("tap room.panel4_mc.note.clues"));
   ASSERT_TRUE(r.ok("tap room.panel4_mc.close4") && r.ok("wait 1000"));
   EXPECT_FALSE(dial->dimmed);
+}
+
+TEST(Room3Cues, TheLetterAndBulbBoxLocksLookNotYetUntilTheirCluesAreRead) {
+  // The dials are dimmed exactly while the flags that guard their lock are false: the grey says
+  // "find the clue first", and they light up the moment the last clue is read.
+  struct Case {
+    const char* why;
+    std::vector<const char*> flags;
+    int item;
+    const char* scene;    // where the lock stands, or "" for a lock inside the item's panel
+    const char* opening;  // what shows the lock: a lid to press, or nothing
+    const char* dial;
+    const char* lastClue;
+  };
+  const Case cases[] = {
+      {"the letter lock before the card is turned", {}, 12, "s13", "", "room.puzzlec3.z1", "ph9"},
+      {"the bulb box with the upper card only", {"ph11"}, 13, "", "room.panel8_mc.bulbbox.bulbbox",
+       "room.panel8_mc.bulbbox.puzzlec4.z1", "ph12"},
+      {"the bulb box with the lower card only", {"ph12"}, 13, "", "room.panel8_mc.bulbbox.bulbbox",
+       "room.panel8_mc.bulbbox.puzzlec4.z1", "ph11"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    Room3At r({}, {c.item});
+    ASSERT_TRUE(r.ready) << r.h.err.str();
+    for (const char* f : c.flags) r.room().flags().set(f);
+    if (*c.scene) {
+      ASSERT_TRUE(r.at(c.scene));
+    } else {
+      ASSERT_TRUE(r.ok("tap room.inventory.obj" + std::to_string(c.item)) && r.ok("wait 1000") && r.ok(std::string("tap ") + c.opening));
+    }
+    ASSERT_TRUE(r.ok("wait 300"));
+    std::string error;
+    Clip* dial = r.h.driver.resolve(c.dial, &error);
+    ASSERT_NE(dial, nullptr) << error;
+    EXPECT_TRUE(dial->dimmed);
+    r.room().flags().set(c.lastClue);
+    EXPECT_FALSE(dial->dimmed);
+  }
+}
+
+TEST(Room3Cues, ATargetTappedWithNothingInHandShakesWhatItLiesOn) {
+  struct Case {
+    const char* why;
+    std::vector<const char*> flags;
+    int item;           // an item whose panel holds the target, or 0
+    const char* scene;  // the scene of the target, shown as the room shows it
+    const char* target;
+    const char* picture;
+  };
+  const Case cases[] = {
+      {"the tank's water", {}, 0, "s5", "room.hitobj1", "room.fishtang"},
+      {"the socket behind the picture", {"ph5"}, 0, "s7", "room.phframe.hitobj4", "room.phframe"},
+      {"the letter cupboard's keyhole", {}, 0, "s24", "room.hitobj5", "room.lettercups"},
+      {"the lamp's empty socket", {}, 0, "s16", "room.hitobj6", "room.bulbss"},
+      {"the door's keyhole", {}, 0, "s21", "room.hitobj7", "room.escapeway"},
+      {"the knob's place on the rod", {}, 8, "", "room.panel5_mc.hitobj2", "room.panel5_mc.rods"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    Room3At r({}, {});
+    ASSERT_TRUE(r.ready) << r.h.err.str();
+    for (const char* f : c.flags) r.room().flags().set(f);
+    if (c.item) {
+      r.room().addItem(c.item);
+      ASSERT_TRUE(r.ok("tap room.inventory.obj" + std::to_string(c.item)) && r.ok("wait 1000"));
+      // the panel's own item is in hand now: let it go, so the hand is empty as the case says
+      r.room().stagefix();
+    } else {
+      ASSERT_TRUE(r.at(c.scene));
+    }
+    const nlohmann::json before = r.print("flags");
+    r.h.sound.clearEffects();
+    ASSERT_TRUE(r.ok(std::string("tap ") + c.target) && r.ok("wait 40"));
+    std::string error;
+    Clip* picture = r.h.driver.resolve(c.picture, &error);
+    ASSERT_NE(picture, nullptr) << error;
+    EXPECT_TRUE(r.h.host.runtime().cues().shaking(*picture));
+    bool refused = false;
+    for (const auto& e : r.h.sound.effects()) refused = refused || e.find("refused") != std::string::npos;
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(r.print("flags"), before);
+  }
+}
+
+TEST(Room3Cues, TheLampsCardSaysNoUntilLitThenOpensItsCloseUp) {
+  Room3At r({}, {});
+  ASSERT_TRUE(r.ready) << r.h.err.str();
+  ASSERT_TRUE(r.at("s22"));
+  ASSERT_TRUE(r.ok("tap room.bulbss.zoomclue") && r.ok("wait 40"));
+  EXPECT_EQ(r.label(), "s22");
+  EXPECT_EQ(r.h.host.runtime().cues().marksShown(Cues::kRefusedMark), 1);
+  r.room().flags().set("use6");
+  ASSERT_TRUE(r.at("s22"));
+  ASSERT_TRUE(r.ok("tap room.bulbss.zoomclue"));
+  EXPECT_EQ(r.label(), "s20");
+}
+
+TEST(Room3Cues, TheFishKeyIsDrawnOnlyWhereATapReachesIt) {
+  // On the main view a tap on the key reaches the rack's hotspot and its close-up offers the key;
+  // no other view of the study shows it, so none shows a key that ignores a finger.
+  Room3At r({}, {});
+  ASSERT_TRUE(r.ready) << r.h.err.str();
+  const nlohmann::json key = r.print("room.object10");
+  ASSERT_TRUE(key.contains("bounds")) << key.dump();
+  const auto b = key["bounds"];
+  const int x = (b[0].get<int>() + b[2].get<int>()) / 2, y = (b[1].get<int>() + b[3].get<int>()) / 2;
+  const std::string reached = r.run("tap " + std::to_string(x) + " " + std::to_string(y));
+  EXPECT_TRUE(reached.size() > 5 && reached.substr(reached.size() - 5) == ".hit9") << reached;
+  EXPECT_EQ(r.label(), "s11");
+  ASSERT_TRUE(r.ok("tap room.object10"));
+  EXPECT_TRUE(r.room().flags().get("n10"));
+  ASSERT_TRUE(r.ok("tap room.backbtn"));
+  for (const char* scene : {"s2", "s3", "s5", "s6", "s43", "s7", "s8", "s9", "s10"}) {
+    SCOPED_TRACE(scene);
+    ASSERT_TRUE(r.at(scene));
+    std::string error;
+    EXPECT_EQ(r.h.driver.resolve("room.object10", &error), nullptr);
+  }
 }
 
 }  // namespace
