@@ -66,9 +66,14 @@ void StopRings::press(PointerEvent&) {
     stopped[i] = true;
     ring(k).gotoAndStop(r.restFrame);
   }
-  // A press that stops nothing new was too early, too late or out of turn: the button says so.
-  if (stoppedOne) runtime().cues().play(Sfx::Lock);
-  else runtime().cues().refuse(button);
+  // A press that stops nothing new was too early, too late or out of turn: the button says so,
+  // with the "no" mark over it, since a shake alone is lost beside three turning rings.
+  if (stoppedOne) {
+    runtime().cues().play(Sfx::Lock);
+  } else {
+    const Rect box = button.stageBounds();
+    runtime().cues().refuseAt(button, {box.x + box.w / 2, box.y + box.h / 2});
+  }
   for (bool s : stopped)
     if (!s) return;
   if (!open) return;

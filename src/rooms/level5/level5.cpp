@@ -82,7 +82,9 @@ std::vector<Scene> scenes() {
       {"s10", {}, {}, {}},
       {"s11", {}, {}, seen({"object1", "cupboard1", "roundrot", "boxcupboard"}) + Lines{{"n7", {hide("object7")}}}},
       {"s12", {}, {7}, seen({"object1", "cupboard1", "roundrot"})},
-      {"s13", {}, {}, seen({"bulbcups"}) + boxcupboardLines()},
+      // The battery bay is a target that no rule takes: the battery works from the strip, and a
+      // try on the bay, battery in hand or not, is refused rather than ignored.
+      {"s13", {9}, {}, seen({"bulbcups"}) + boxcupboardLines() + Lines{{"openglow", {hide("hitobj9")}}}},
       {"s14", {5}, {}, seen({"object7", "lamp"}) + Lines{{"use5", {hide("hitobj5"), frame("roundrot", 3)}}, {"openround", {frame("roundrot", 4)}}}},
       {"s15", {}, {8}, {}},
       {"s17",
@@ -183,9 +185,10 @@ RoomData level5::roomData() {
   };
   d.targetPictures = {
       // target  what it lies on: the keyhole's cabinet, the lamp's socket, the bolted cabinet, the
-      // door's handle plate, the ring machine's crank socket, the bells' empty axles
+      // door's handle plate, the ring machine's crank socket, the bells' empty axles, the board's
+      // battery bay
       {1, "bulbcups"}, {2, "lamp"}, {3, "wheelcups"}, {4, "escapeway"}, {5, "roundrot"},
-      {6, "wheelpuzz.bell1"}, {7, "wheelpuzz.bell2"}, {8, "wheelpuzz.bell3"},
+      {6, "wheelpuzz.bell1"}, {7, "wheelpuzz.bell2"}, {8, "wheelpuzz.bell3"}, {9, "boxcupboard"},
   };
   return d;
 }

@@ -118,6 +118,31 @@ TEST(Room5LitOrder, AWrongButtonPutsEveryLightOutAndSolvingSpendsTheBattery) {
   EXPECT_EQ(r.strip(), std::vector<int>{}) << "the battery and the blueprint leave together";
 }
 
+TEST(Room5LitOrder, ATryOnTheBatteryBayIsRefusedNotIgnored) {
+  // The battery works from the strip; laid on its bay it is refused with the "no" mark, and a bare
+  // finger on the bay shakes the board. Neither lights anything or spends the battery.
+  struct Case {
+    const char* why;
+    bool battery;
+  };
+  for (const Case c : {Case{"battery in hand", true}, Case{"empty hand", false}}) {
+    SCOPED_TRACE(c.why);
+    Room5At r({}, {2});
+    ASSERT_TRUE(r.ready) << r.h.err.str();
+    ASSERT_TRUE(r.ok("tap room.hit6"));
+    ASSERT_TRUE(r.ok("wait 300"));
+    if (c.battery) {
+      ASSERT_TRUE(r.ok("tap room.inventory.obj2"));
+    }
+    ASSERT_TRUE(r.ok("tap room.hitobj9"));
+    const Cues& cues = r.h.host.runtime().cues();
+    EXPECT_EQ(cues.marksShown(Cues::kRefusedMark), c.battery ? 1 : 0);
+    EXPECT_EQ(cues.shaking(r.room().child("boxcupboard")), !c.battery);
+    EXPECT_EQ(r.strip(), std::vector<int>{2});
+    EXPECT_FALSE(r.flag("openglow"));
+  }
+}
+
 TEST(Room5TapSequence, WrongPressesStartOverAndTheNoteMustBeReadFirst) {
   struct Case {
     const char* why;
@@ -196,14 +221,21 @@ TEST(Room5Rings, TheRingsStopOnlyInTheirOrderInsideTheirWindowsAndAfterTheCard) 
   ASSERT_TRUE(r.ready) << r.h.err.str();
   ASSERT_TRUE(r.ok("tap room.hit7"));
   const std::string p = "room.roundrot.puzzleeround";
+  // A press that stops nothing leaves the "no" mark over the button: a shake alone is lost
+  // beside three turning rings.
+  const Cues& cues = r.h.host.runtime().cues();
   // Ring 2 in its window before ring 3 has stopped: nothing.
   ASSERT_TRUE(r.waitForWindow(p, 2));
   ASSERT_TRUE(r.ok("tap " + p + ".g1"));
   EXPECT_EQ(r.print(p)["fields"]["stopped"], nlohmann::json({false, false, false}));
+  EXPECT_EQ(cues.marksShown(Cues::kRefusedMark), 1) << "out of turn";
   // Ring 3 outside its window: nothing.
+  ASSERT_TRUE(r.ok("wait " + std::to_string(Cues::kTraceMs + 50)));
+  ASSERT_EQ(cues.marksShown(Cues::kRefusedMark), 0);
   while (r.frameOf(p + ".s3") >= 29 && r.frameOf(p + ".s3") <= 32) ASSERT_TRUE(r.ok("wait 33"));
   ASSERT_TRUE(r.ok("tap " + p + ".g1"));
   EXPECT_EQ(r.print(p)["fields"]["stopped"], nlohmann::json({false, false, false}));
+  EXPECT_EQ(cues.marksShown(Cues::kRefusedMark), 1) << "mistimed";
   // Then in order.
   ASSERT_TRUE(r.solveRings(p));
   EXPECT_TRUE(r.flag("openround"));
