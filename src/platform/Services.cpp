@@ -9,6 +9,7 @@ namespace tw {
 using nlohmann::json;
 
 void CallLog::add(std::string service, std::string call, json args) {
+  if (calls_.size() == kKept) calls_.pop_front();
   calls_.push_back(ServiceCall{std::move(service), std::move(call), std::move(args)});
 }
 

@@ -2,11 +2,12 @@
 // every call and hand it on to a front (what the player sees of it), when one is given.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -17,15 +18,19 @@ struct ServiceCall {
   nlohmann::json args;
 };
 
-// Every service call in order, for tests and the script driver's "print calls".
+// The service calls in order, for tests and the script driver's "print calls". The desktop game
+// logs too, and an idle player asks for an ad every half minute for as long as the game runs: the
+// log keeps the most recent kKept calls, so a session of days does not grow without end.
 class CallLog {
  public:
+  static constexpr std::size_t kKept = 4096;
+
   void add(std::string service, std::string call, nlohmann::json args = nlohmann::json::array());
-  const std::vector<ServiceCall>& calls() const { return calls_; }
+  const std::deque<ServiceCall>& calls() const { return calls_; }
   nlohmann::json toJson() const;  // [{"service": ..., "call": ..., "args": [...]}, ...]
 
  private:
-  std::vector<ServiceCall> calls_;
+  std::deque<ServiceCall> calls_;
 };
 
 class PrimaryAds {

@@ -39,5 +39,17 @@ TEST(ServicesTest, AdEventsReachOnlyTheLatestHandlersAndOnlyWhenFired) {
   EXPECT_EQ(seen, "hidden, and long enough to live on the heap");
 }
 
+// A game left running for days keeps asking for ads: the log holds the latest calls, in order.
+TEST(ServicesTest, TheCallLogKeepsTheLatestCallsOnly) {
+  CallLog log;
+  const int extra = 10;
+  for (int i = 0; i < static_cast<int>(CallLog::kKept) + extra; ++i) log.add("secondaryAds", "showAd", {i});
+  ASSERT_EQ(log.calls().size(), CallLog::kKept);
+  EXPECT_EQ(log.calls().front().args, nlohmann::json::array({extra}));
+  EXPECT_EQ(log.calls().back().args, nlohmann::json::array({static_cast<int>(CallLog::kKept) + extra - 1}));
+  EXPECT_EQ(log.toJson().size(), CallLog::kKept);
+  EXPECT_EQ(log.toJson()[0]["args"][0], extra);
+}
+
 }  // namespace
 }  // namespace tw

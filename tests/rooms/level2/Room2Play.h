@@ -141,6 +141,14 @@ class Room2 : public test::RoomPlay {
     }
     return &phases->art[static_cast<std::size_t>(phase) - 1].span;
   }
+  // The colour a tile shows now (1 to 4), read from its phase clip's frame as its picture draws
+  // it; 0 when no phase's span holds the frame.
+  int phaseOf(const std::string& tile) {
+    const int f = frameOf(tile + ".s");
+    for (int phase = 1; phase <= 4; ++phase)
+      if (const FrameSpan* span = phaseSpan(phase); span && span->covers(f)) return phase;
+    return 0;
+  }
 
   // The timing puzzle: each stage's press lands inside that stage's window of the running animal.
   bool solveTiming(const std::string& path) {
