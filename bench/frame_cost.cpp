@@ -10,9 +10,13 @@
 //   steady  a frame of the scene with one prop moving (every picture made already)
 //   first   the first frame of the scene, never seen before in this run
 //   back    the first frame on coming back to it from the next scene (the back step)
+//   next    the worst first frame of what a tap may show from it (the scenes its hotspots and back
+//           control lead to, the panels of the items held), each made ahead on the worker while
+//           the scene stood still, as the desktop game does
 //   hidden  pictures left out because an opaque picture above covers them
 // and per room the first frame after entering it. N: steady frames a scene (default 30).
-// --memory: only the tour, then the peak resident memory at the title and after the tour.
+// --memory: only the tour (each scene's next ones made ahead), then the peak resident memory at
+// the title and after the tour.
 // --art-cache DIR: pictures are read from and kept in that disk cache, as the desktop game does;
 // a second run shows first frames with the cache warm (a later launch).
 #include <SDL.h>
@@ -25,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -38,6 +43,7 @@
 #include "platform/Sound.h"
 #include "platform/headless/Driver.h"
 #include "platform/sdl/ArtDiskCache.h"
+#include "platform/sdl/ArtWorker.h"
 #include "platform/sdl/Renderer.h"
 
 namespace {
@@ -114,9 +120,11 @@ class Bench {
       std::printf("peak resident after the tour: %.1f MiB (%.1f MiB beyond the title)\n", static_cast<double>(statusKb("VmHWM:")) / 1024,
                   static_cast<double>(statusKb("VmHWM:") - titleKb_) / 1024);
     } else if (worstSteady_.first > 0) {
-      std::printf("busiest steady: %.2fx (%s); worst first frame: %.1fx (%s); worst back step: %.1fx (%s); worst room entry: %.1fx\n",
-                  worstSteady_.first, worstSteady_.second.c_str(), worstFirst_.first, worstFirst_.second.c_str(), worstBack_.first,
-                  worstBack_.second.c_str(), worstEntry_);
+      std::printf(
+          "busiest steady: %.2fx (%s); worst first frame: %.1fx (%s); worst back step: %.1fx (%s); worst tap to a prepared "
+          "prospect: %.1fx (%s); worst room entry: %.1fx\n",
+          worstSteady_.first, worstSteady_.second.c_str(), worstFirst_.first, worstFirst_.second.c_str(), worstBack_.first,
+          worstBack_.second.c_str(), worstNext_.first, worstNext_.second.c_str(), worstEntry_);
     }
     SDL_DestroyRenderer(sdl_);
     SDL_FreeSurface(target_);
@@ -141,6 +149,16 @@ class Bench {
     double ms = msSince(t0) / n;
     SDL_DestroyTexture(tex);
     return ms;
+  }
+
+  // As the desktop loop does while the player looks: plan, let the worker make it, take it in.
+  void prepare(tw::Renderer& r, tw::Runtime& rt) {
+    r.prepare(rt.stage(), rt.prospects(), a_.w / tw::Runtime::kStageWidth, a_.h / tw::Runtime::kStageHeight);
+    // Taken in one at a time, as the loop does when the worker wakes it.
+    while (!r.worker()->idle()) {
+      r.worker()->wait();
+      r.adoptPrepared();
+    }
   }
 
   double frame(tw::Renderer& r, tw::Runtime& rt) {
@@ -172,6 +190,7 @@ class Bench {
     tw::ArtDiskCache disk(a_.artCache);  // outlives the renderer that reads it
     tw::Renderer r(sdl_, data_ / "assets" / "fonts", std::cerr);
     if (!a_.artCache.empty()) r.setDiskCache(&disk);
+    r.setWorker(std::make_unique<tw::ArtWorker>(tw::ArtWorker::Mode::Thread));
     std::ostringstream answers;
     tw::Driver driver(host, answers);
     try {
@@ -197,7 +216,7 @@ class Bench {
       const double entry = frame(r, rt) / blit_;
       if (!a_.memory) {
         std::printf("room %d: entering %.1fx\n", room, entry);
-        std::printf("  %-9s %8s %8s %8s %7s\n", "scene", "steady", "first", "back", "hidden");
+        std::printf("  %-9s %8s %8s %8s %8s %7s %6s\n", "scene", "steady", "first", "back", "next", "hidden", "ahead");
         worstEntry_ = std::max(worstEntry_, entry);
       }
       std::vector<std::pair<int, std::string>> scenes;
@@ -213,7 +232,10 @@ class Bench {
         show(label);
         const double first = frame(r, rt) / blit_;
         const std::size_t hidden = r.hiddenLastFrame();
-        if (a_.memory) continue;
+        if (a_.memory) {
+          prepare(r, rt);
+          continue;
+        }
         // One prop moving: a frame as a playing prop or a tween makes the loop draw.
         tw::Clip* room_ = rt.pathRoot("room");
         tw::Clip* prop = room_ && !room_->children().empty() ? room_->children().back().get() : nullptr;
@@ -231,13 +253,48 @@ class Bench {
           show(label);
           back = frame(r, rt) / blit_;
         }
-        char backText[16] = "      -";
-        if (back > 0) std::snprintf(backText, sizeof backText, "%7.1fx", back);
-        std::printf("  %-9s %7.2fx %7.1fx %8s %7zu\n", label.c_str(), steady, first, backText, hidden);
+        // Each thing a tap may show from here, made ahead while the scene stands still.
+        show(label);
+        frame(r, rt);
+        prepare(r, rt);
+        const std::size_t aheadMiB = (r.art().plannedBytes() + r.art().packedBytes()) >> 20;
+        double next = 0;
+        for (const auto& p : rt.prospects()) {
+          tw::Clip* c = const_cast<tw::Clip*>(p.clip);
+          const double x = c->x, y = c->y;
+          const bool shown = c->visible;
+          if (p.frame > 0) {
+            c->gotoAndStop(p.frame);
+            rt.afterEvent();
+            rt.advance(20);
+          } else if (p.at) {
+            c->x = p.at->x;
+            c->y = p.at->y;
+            c->visible = true;
+          }
+          next = std::max(next, frame(r, rt) / blit_);
+          if (p.frame > 0) {
+            show(label);
+          } else {
+            c->x = x;
+            c->y = y;
+            c->visible = shown;
+          }
+          frame(r, rt);
+          prepare(r, rt);
+        }
+        auto text = [](double v) {
+          char t[16] = "      -";
+          if (v > 0) std::snprintf(t, sizeof t, "%7.1fx", v);
+          return std::string(t);
+        };
+        std::printf("  %-9s %7.2fx %7.1fx %8s %8s %7zu %5zuM\n", label.c_str(), steady, first, text(back).c_str(), text(next).c_str(), hidden,
+                    aheadMiB);
         const std::string where = "room " + std::to_string(room) + " " + label;
         if (steady > worstSteady_.first) worstSteady_ = {steady, where};
         if (first > worstFirst_.first) worstFirst_ = {first, where};
         if (back > worstBack_.first) worstBack_ = {back, where};
+        if (next > worstNext_.first) worstNext_ = {next, where};
       }
     } catch (const tw::LayoutFault& f) {
       std::cerr << "frame_cost: room " << room << ": " << f.what() << '\n';
@@ -252,7 +309,7 @@ class Bench {
   SDL_Renderer* sdl_ = nullptr;
   double blit_ = 1;
   long titleKb_ = 0;
-  std::pair<double, std::string> worstSteady_{0, ""}, worstFirst_{0, ""}, worstBack_{0, ""};
+  std::pair<double, std::string> worstSteady_{0, ""}, worstFirst_{0, ""}, worstBack_{0, ""}, worstNext_{0, ""};
   double worstEntry_ = 0;
 };
 

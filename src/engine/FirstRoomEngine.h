@@ -86,6 +86,8 @@ class FirstRoomEngine : public Clip, public RoomApi {
 
   void init() override;
   void describeFields(nlohmann::json& fields) const override;
+  // The back step, the scenes the main view's hotspots lead to, the panels of the items held.
+  void prospects(std::vector<Prospect>& out) const override;
 
  protected:
   RootApi* root() const;

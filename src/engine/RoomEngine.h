@@ -87,6 +87,8 @@ class RoomEngine : public Clip, public RoomApi {
 
   void init() override;
   void describeFields(nlohmann::json& fields) const override;
+  // The back step, the scenes the hotspots on view lead to, the panels of the items held.
+  void prospects(std::vector<Prospect>& out) const override;
 
  protected:
   RootApi* root() const;

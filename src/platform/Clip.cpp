@@ -28,7 +28,12 @@ const char* pointerName(Pointer p) {
 
 Clip::Clip() : life_(std::make_shared<Lifetime>()) {}
 
-Clip::~Clip() { life_->alive = false; }
+Clip::~Clip() {
+  life_->alive = false;
+  // A child someone else still holds (the root keeps the room it made after the room screen has
+  // gone) outlives this clip: it must not point back at freed memory.
+  for (auto& c : children_) c->parent_ = nullptr;
+}
 
 void Clip::attach(Runtime& rt, const Symbol* sym) {
   runtime_ = &rt;

@@ -17,6 +17,7 @@
 #include "platform/Drawn.h"
 #include "platform/Events.h"
 #include "platform/Geometry.h"
+#include "platform/Prospect.h"
 #include "platform/Signal.h"
 #include "platform/Symbol.h"
 
@@ -159,6 +160,10 @@ class Clip : public std::enable_shared_from_this<Clip> {
   // Called once the clip's frame-1 children exist, before its frame-1 script: where a game class
   // does what a constructor of the editor's classes did.
   virtual void init() {}
+
+  // What this clip may show next (platform/Prospect.h), added to out: a room lists the scenes its
+  // hotspots and back control lead to and the panels of the items held. Most clips list nothing.
+  virtual void prospects(std::vector<Prospect>& out) const { (void)out; }
 
   // Something the renderer reads of this clip has changed: the runtime counts it when the clip
   // shows (it and its parents visible, on the stage), since a hidden clip's change draws nothing

@@ -157,8 +157,14 @@ bool Cues::beckoning(const Clip& c) const {
 
 void Cues::update() {
   const std::int64_t now = rt_.now();
+  // A clip taken off its screen is gone for its cue even while something still holds it (the
+  // root keeps the room it made after the room screen has gone).
+  auto live = [](const std::weak_ptr<Clip>& w) {
+    auto c = w.lock();
+    return c && c->alive() ? c : nullptr;
+  };
   for (auto it = shakes_.begin(); it != shakes_.end();) {
-    auto c = it->clip.lock();
+    auto c = live(it->clip);
     const std::int64_t t = now - it->start;
     if (!c || t >= kShakeMs) {
       if (c) c->drawOffset = {};
@@ -169,7 +175,7 @@ void Cues::update() {
     ++it;
   }
   for (auto it = marks_.begin(); it != marks_.end();) {
-    auto c = it->clip.lock();
+    auto c = live(it->clip);
     const std::int64_t t = now - it->start;
     if (!c || t >= it->ms) {
       if (c && c->parent()) c->parent()->removeChild(*c);
@@ -179,11 +185,11 @@ void Cues::update() {
     drawMark(*it, *c, static_cast<double>(t) / it->ms);
     ++it;
   }
-  std::erase_if(beckons_, [](const Lit& b) { return b.clip.expired(); });
+  std::erase_if(beckons_, [&live](const Lit& b) { return !live(b.clip); });
   for (auto& b : beckons_)
-    if (auto c = b.clip.lock()) c->glow = beckonGlow(now - b.until);
+    if (auto c = live(b.clip)) c->glow = beckonGlow(now - b.until);
   for (auto it = lit_.begin(); it != lit_.end();) {
-    auto c = it->clip.lock();
+    auto c = live(it->clip);
     if (!c || now >= it->until) {
       if (c) c->glow = it->before;
       it = lit_.erase(it);

@@ -69,6 +69,18 @@ void Runtime::scheduleTick() {
 
 bool Runtime::ticksIdle() const { return !maybePlaying_ && !enterFrame.anyLive() && !tweens_.any() && !cues_->running(); }
 
+std::vector<Prospect> Runtime::prospects() const {
+  std::vector<Prospect> out;
+  // Only what shows can lead on: a hidden screen's controls cannot be tapped.
+  auto walk = [&out](const Clip& c, auto& self) -> void {
+    if (!c.visible) return;
+    c.prospects(out);
+    for (const auto& child : c.children()) self(*child, self);
+  };
+  if (stage_) walk(*stage_, walk);
+  return out;
+}
+
 std::optional<std::int64_t> Runtime::nextWake() const {
   return ticksIdle() ? clock_.nextDueExcept(tickTask_) : clock_.nextDue();
 }

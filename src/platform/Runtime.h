@@ -21,6 +21,7 @@
 #include "platform/Clock.h"
 #include "platform/Events.h"
 #include "platform/Library.h"
+#include "platform/Prospect.h"
 #include "platform/Signal.h"
 #include "platform/Tweens.h"
 
@@ -154,6 +155,8 @@ class Runtime {
   // child added or removed, the text language): the loop draws when it has moved since it last
   // drew (platform/Redraws.h), and a still scene never moves it.
   std::uint64_t drawChanges() const { return drawChanges_; }
+  // What every shown clip says the stage may show next, in the order they say it (Prospect.h).
+  std::vector<Prospect> prospects() const;
 
   // What the script driver can reach by name, registered by the game: "room" as a path start,
   // "flags" and "strip" as prints. The runtime itself gives them no meaning.

@@ -1,5 +1,6 @@
 // The cues draw and sound only: a shake moves the picture and never the clip, a solved glow goes
 // back to what was there, and effects follow the player's sound switch.
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -127,6 +128,20 @@ TEST_F(CuesTest, AClipLeavingTheStageTakesItsCueWithIt) {
   root.removeChild(grid);
   s.rt().advance(400);  // nothing runs on the clips that went; the sanitizer build proves it
   SUCCEED();
+}
+
+// A clip something else still holds outlives its parent: its cue goes on without reaching the
+// parent that is gone.
+TEST_F(CuesTest, AClipThatOutlivesItsParentKeepsNoWayBackToIt) {
+  Clip& root = s.start("Main");
+  Clip& grid = root.child("grid");
+  std::shared_ptr<Clip> kept = grid.child("s1").shared_from_this();
+  s.rt().cues().shake(*kept);
+  root.removeChild(grid);
+  s.rt().advance(1);  // the grid is released after the event that removed it
+  EXPECT_EQ(kept->parent(), nullptr);
+  s.rt().advance(100);
+  EXPECT_FALSE(kept->onStage());
 }
 
 }  // namespace

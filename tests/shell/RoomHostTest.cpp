@@ -2,6 +2,9 @@
 // is entered, and the exit-confirm panel on every screen.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "platform/Cues.h"
 #include "tests/shell/ShellHost.h"
 
 namespace tw::test {
@@ -40,6 +43,29 @@ TEST(RoomHost, EveryVisitMakesANewRoomOfItsOwnClass) {
     EXPECT_EQ(printed(*h, "room")["fields"]["pokes"], 1);
     finishRoom(*h);
     play(*h, "tap root.nextbtnn");
+  }
+}
+
+// The root keeps the room it made after the room screen has gone: a cue still running on the room
+// when the player leaves (a shake, a glow) must not reach the screen's clips that went with it.
+TEST(RoomHost, ARoomLeftInTheMiddleOfACueTakesTheCueWithIt) {
+  for (const char* door : {"menuBtn", "levelSelectBtn"}) {
+    SCOPED_TRACE(door);
+    auto h = shellHost();
+    ASSERT_TRUE(h->start()) << h->err.str();
+    toLevelSelect(*h);
+    enterRoom(*h, 1);
+    Clip* room = dynamic_cast<RootApi*>(h->host.runtime().root())->bgClip();
+    ASSERT_NE(room, nullptr);
+    play(*h, "tap root.options");
+    play(*h, "wait 600");
+    Cues& cues = h->host.runtime().cues();
+    cues.shake(*room);
+    cues.solved(*room, 2000);
+    play(*h, std::string("tap root.optionsPanel.") + door);
+    play(*h, "wait 1000");  // the cues move on after the screen's clips are gone: the sanitizer build checks it
+    EXPECT_NE(rootState(*h)["label"], "addlevel");
+    EXPECT_FALSE(cues.running());
   }
 }
 

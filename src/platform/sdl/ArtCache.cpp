@@ -1,8 +1,6 @@
 // SVG pictures rasterised once per pixel size and cached as textures; see ArtCache.h.
-// Depends on SDL2 and SDL2_image.
+// Depends on SDL2 and ArtWorker (SDL2_image).
 #include "platform/sdl/ArtCache.h"
-
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <climits>
@@ -11,6 +9,10 @@
 #include <sstream>
 
 #include "platform/sdl/Glow.h"
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace tw {
 namespace {
@@ -22,6 +24,8 @@ constexpr std::size_t kGlowBytes = 16u << 20;
 // the scene on show and the one before it, while a phone at 2340 x 1080 holds 50 MB, not a room.
 constexpr std::size_t kScreensOfArt = 4, kScreensOfGlow = 1;
 constexpr std::size_t kMinArtBytes = 24u << 20, kMinGlowBytes = 8u << 20;
+// Packed pictures of what may show next: half a screen's raw bytes holds a room's worth.
+constexpr std::size_t kMinShelfBytes = 4u << 20;
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -110,8 +114,25 @@ bool makeSvgTemplate(const std::string& svg, SvgTemplate& out) {
   return true;
 }
 
+namespace {
+
+// Pictures are megabytes each, made and freed all the time, on two threads. glibc's allocator
+// raises its threshold for mapping big blocks after each one is freed, and then serves them from
+// its heaps, where a freed picture stays resident between smaller blocks: the process kept tens of
+// megabytes it no longer used. A fixed threshold hands every picture back to the system when freed.
+void keepPicturesOutOfTheHeap() {
+#ifdef __GLIBC__
+  static const bool once = [] { return mallopt(M_MMAP_THRESHOLD, 256 * 1024) == 1; }();
+  (void)once;
+#endif
+}
+
+}  // namespace
+
 ArtCache::ArtCache(SDL_Renderer* renderer, std::ostream& log)
-    : renderer_(renderer), log_(log), art_(kArtBytes), glows_(kGlowBytes) {}
+    : renderer_(renderer), log_(log), art_(kArtBytes), glows_(kGlowBytes) {
+  keepPicturesOutOfTheHeap();
+}
 
 int ArtCache::file(const std::string& path) {
   auto it = ids_.find(path);
@@ -166,19 +187,20 @@ bool ArtCache::ready(Source& s) {
 
 SDL_Surface* ArtCache::rasterise(Source& s, int w, int h) {
   if (!ready(s)) return nullptr;
-  std::string text = s.tpl.withSize(w, h);
-  SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-  if (!rw) return nullptr;
-  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
-  SDL_RWclose(rw);
+  std::string why;
+  SDL_Surface* surface = rasteriseSvg(s.tpl.withSize(w, h), w, h, why);
   if (!surface) {
-    log_.once("art " + s.name, "art file " + s.name + " cannot be drawn (SDL_image: " + IMG_GetError() + "); it is not drawn");
-    s.bad = true;
+    badFile(s, why);
     return nullptr;
   }
   rasterised_ += static_cast<std::uint64_t>(surface->w) * static_cast<std::uint64_t>(surface->h);
   ++rasterisations_;
   return surface;
+}
+
+void ArtCache::badFile(Source& s, const std::string& why) {
+  log_.once("art " + s.name, "art file " + s.name + " cannot be drawn (" + why + "); it is not drawn");
+  s.bad = true;
 }
 
 SDL_Surface* ArtCache::make(Source& s, int w, int h) {
@@ -193,19 +215,6 @@ SDL_Surface* ArtCache::make(Source& s, int w, int h) {
   SDL_Surface* surface = rasterise(s, w, h);
   if (surface && disk_) disk_->store(s.key, surface);
   return surface;
-}
-
-bool ArtCache::opaque(SDL_Surface* surface) {
-  const SDL_PixelFormat* f = surface->format;
-  if (!f->Amask) return true;
-  if (f->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) return false;
-  const auto* row = static_cast<const std::uint8_t*>(surface->pixels);
-  for (int y = 0; y < surface->h; ++y, row += surface->pitch) {
-    const auto* px = reinterpret_cast<const std::uint32_t*>(row);
-    for (int x = 0; x < surface->w; ++x)
-      if ((px[x] & f->Amask) != f->Amask) return false;
-  }
-  return true;
 }
 
 SDL_Texture* ArtCache::upload(SDL_Surface* surface) {
@@ -248,11 +257,16 @@ std::optional<ArtCache::Texture> ArtCache::art(int source, int w, int h, bool ma
       return Texture{best->texture, best->w, best->h, false, best->extra};
     }
   }
-  SDL_Surface* surface = make(s, w, h);
+  SDL_Surface* surface = unshelve(ArtKey{source, w, h});
+  if (surface) {
+    rasterised_ += static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h);  // unpacking costs a frame's time too
+  } else {
+    surface = make(s, w, h);
+  }
   if (!surface) return std::nullopt;
   SDL_Texture* t = upload(surface);
   int tw = surface->w, th = surface->h;
-  const bool solid = opaque(surface);
+  const bool solid = surfaceOpaque(surface);
   SDL_FreeSurface(surface);
   auto& e = art_.put(ArtKey{source, w, h}, t, tw, th, solid, frame_);
   if (!e.texture) return std::nullopt;
@@ -279,14 +293,114 @@ std::optional<ArtCache::Halo> ArtCache::glow(int source, int w, int h, int blurX
   return Halo{e->texture, e->w, e->h, e->extra.x, e->extra.y};
 }
 
+std::vector<ArtJob> ArtCache::plan(const std::vector<Wanted>& shown, const std::vector<Wanted>& ahead) {
+  art_.newKeep();
+  ++plans_;
+  planned_keys_.clear();
+  planned_ = 0;
+  std::size_t onShow = 0;
+  for (const auto& p : shown)
+    if (art_.keep(ArtKey{p.source, p.w, p.h})) onShow += TextureCache<ArtKey, bool>::bytesFor(p.w, p.h);
+  const std::size_t room = art_.cap() > onShow ? art_.cap() - onShow : 0;
+  std::vector<ArtJob> jobs;
+  bool full = false;  // the textures' budget is spent: the rest waits packed
+  for (const auto& p : ahead) {
+    if (p.source < 0 || p.source >= static_cast<int>(sources_.size()) || p.w < 1 || p.h < 1) continue;
+    const ArtKey key{p.source, p.w, p.h};
+    if (std::find(planned_keys_.begin(), planned_keys_.end(), key) != planned_keys_.end()) continue;
+    const auto* e = art_.entries().count(key) ? &art_.entries().at(key) : nullptr;
+    if (e && art_.kept(*e)) continue;  // on show already
+    const std::size_t bytes = TextureCache<ArtKey, bool>::bytesFor(p.w, p.h);
+    if (!full && planned_ + bytes > room) full = true;
+    Source& s = sources_[static_cast<std::size_t>(p.source)];
+    if (e && !full) {
+      art_.keep(key);
+    } else if (auto shelved = shelf_.find(key); shelved != shelf_.end()) {
+      shelved->second.plan = plans_;
+    } else if (!e) {
+      if (!ready(s)) continue;
+      jobs.push_back(ArtJob{p.source, p.w, p.h, s.tpl.withSize(p.w, p.h), s.key, disk_, full});
+    }
+    planned_keys_.push_back(key);
+    if (!full) planned_ += bytes;
+  }
+  // What the plan no longer wants makes room for what it will bring.
+  art_.trim(frame_);
+  trimShelf();
+  return jobs;
+}
+
+void ArtCache::trimShelf() {
+  // Oldest plan first; what this plan wants goes last.
+  while (shelfBytes_ > shelfCap_ && !shelf_.empty()) {
+    auto oldest = shelf_.begin();
+    for (auto it = shelf_.begin(); it != shelf_.end(); ++it)
+      if (it->second.plan < oldest->second.plan) oldest = it;
+    shelfBytes_ -= oldest->second.picture.bytes.size();
+    shelf_.erase(oldest);
+  }
+}
+
+SDL_Surface* ArtCache::unshelve(const ArtKey& key) {
+  auto it = shelf_.find(key);
+  if (it == shelf_.end()) return nullptr;
+  SDL_Surface* s = unpackPicture(it->second.picture);
+  // Made a texture now, it is not needed packed any more.
+  shelfBytes_ -= it->second.picture.bytes.size();
+  shelf_.erase(it);
+  return s;
+}
+
+std::size_t ArtCache::adopt(std::vector<ArtMade> made) {
+  std::size_t taken = 0;
+  for (auto& m : made) {
+    const ArtKey key{m.source, m.w, m.h};
+    const bool wanted = std::find(planned_keys_.begin(), planned_keys_.end(), key) != planned_keys_.end();
+    if (m.source < 0 || m.source >= static_cast<int>(sources_.size())) {
+      if (m.surface) SDL_FreeSurface(m.surface);
+      continue;
+    }
+    Source& s = sources_[static_cast<std::size_t>(m.source)];
+    if (m.isPacked) {
+      if (wanted && !art_.entries().count(key) && !shelf_.count(key)) {
+        if (m.fromDisk) ++loaded_;
+        else ++rasterisations_;
+        shelfBytes_ += m.packed.bytes.size();
+        shelf_[key] = Shelved{std::move(m.packed), plans_};
+        trimShelf();
+        ++taken;
+      }
+      continue;
+    }
+    if (!m.surface) {
+      if (!s.bad) badFile(s, m.error);
+      continue;
+    }
+    if (wanted && !art_.entries().count(key)) {
+      if (m.fromDisk) ++loaded_;
+      else ++rasterisations_;
+      SDL_Texture* t = upload(m.surface);
+      // Made for later: as recent as the frame before, so the budget weighs it with what shows.
+      art_.put(key, t, m.surface->w, m.surface->h, m.opaque, frame_ > 1 ? frame_ - 1 : 0);
+      art_.keep(key);
+      art_.trim(frame_);
+      ++taken;
+    }
+    SDL_FreeSurface(m.surface);
+    m.surface = nullptr;
+  }
+  return taken;
+}
+
 void ArtCache::fitScreen(int w, int h) {
   const std::size_t screen = static_cast<std::size_t>(std::max(w, 1)) * static_cast<std::size_t>(std::max(h, 1)) * 4;
   art_.setCap(std::max(kMinArtBytes, kScreensOfArt * screen));
   glows_.setCap(std::max(kMinGlowBytes, kScreensOfGlow * screen));
+  shelfCap_ = std::max(kMinShelfBytes, screen / 2);
 }
 
 void ArtCache::endFrame() {
-  art_.trim(frame_);
+  art_.trim(frame_, true);
   glows_.trim(frame_);
   ++frame_;
   rasterised_ = 0;

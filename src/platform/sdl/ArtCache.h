@@ -3,7 +3,10 @@
 // kept in a cache whose byte budget follows the output's size (a few screens' worth: a phone at
 // full resolution cannot hold a whole room), least recently drawn out first, never what the frame
 // being drawn uses. With a disk cache (ArtDiskCache.h) a picture made in an earlier run is read
-// back instead of rasterised. Also keeps the glow halos of pictures and tells which pictures are
+// back instead of rasterised. Pictures of what may show next are planned ahead (plan): those made
+// are kept whatever the budget, the others become jobs for a worker (ArtWorker.h) whose results
+// are taken in (adopt) on the drawing thread; what the budget cannot hold as textures waits
+// packed in memory (PackedArt.h), a few percent of its size, and is unpacked when shown. Also keeps the glow halos of pictures and tells which pictures are
 // opaque in every pixel (the renderer leaves out what they hide). Pictures made in code (the check
 // box) go through the same path. A missing or unreadable file draws nothing and is logged once.
 // Depends on SDL2, SDL2_image (IMG_LoadSizedSVG_RW) and ArtDiskCache.
@@ -20,6 +23,7 @@
 #include <vector>
 
 #include "platform/sdl/ArtDiskCache.h"
+#include "platform/sdl/ArtWorker.h"
 #include "platform/sdl/OnceLog.h"
 #include "platform/sdl/TextureCache.h"
 
@@ -73,6 +77,25 @@ class ArtCache {
   std::uint64_t loadedFromDisk() const { return loaded_; }
   std::size_t budget() const { return art_.cap(); }
 
+  // A picture at a size: what a frame would ask art() for.
+  struct Wanted {
+    int source = -1, w = 0, h = 0;
+    bool operator==(const Wanted&) const = default;
+  };
+  // Plans what the stage may need next. `shown`: the pictures of the stage as it stands, kept if
+  // made (the frame makes the others itself); `ahead`: those of what may show next, first most
+  // wanted, kept if made and otherwise returned as jobs, while the budget holds them beside the
+  // pictures on show. Replaces the plan before it.
+  std::vector<ArtJob> plan(const std::vector<Wanted>& shown, const std::vector<Wanted>& ahead);
+  // Takes in pictures a worker made: uploaded and kept when the plan still wants them and no
+  // frame made them meanwhile, else freed. Returns how many were taken in.
+  std::size_t adopt(std::vector<ArtMade> made);
+  // Bytes the pictures kept for the plan take as textures, beside those on show; and the bytes of
+  // those that wait packed, beyond the textures' budget.
+  std::size_t plannedBytes() const { return planned_; }
+  std::size_t packedBytes() const { return shelfBytes_; }
+  bool has(int source, int w, int h) const { return art_.entries().count(ArtKey{source, w, h}) != 0; }
+
  private:
   struct Source {
     std::string name;
@@ -84,6 +107,7 @@ class ArtCache {
   struct ArtKey {
     int source, w, h;
     bool operator<(const ArtKey& o) const { return std::tie(source, w, h) < std::tie(o.source, o.w, o.h); }
+    bool operator==(const ArtKey&) const = default;
   };
   struct GlowKey {
     int source, w, h, blurX, blurY, strength;
@@ -97,8 +121,8 @@ class ArtCache {
 
   bool ready(Source& s);
   SDL_Surface* rasterise(Source& s, int w, int h);
-  static bool opaque(SDL_Surface* surface);
   SDL_Texture* upload(SDL_Surface* surface);
+  void badFile(Source& s, const std::string& why);
 
   // The picture at w x h: from the disk cache, else rasterised (and given to the disk cache).
   SDL_Surface* make(Source& s, int w, int h);
@@ -113,6 +137,18 @@ class ArtCache {
   std::uint64_t frame_ = 1;
   std::uint64_t rasterised_ = 0;
   std::uint64_t rasterisations_ = 0, loaded_ = 0;
+  std::vector<ArtKey> planned_keys_;  // what the plan asked the worker for
+  std::size_t planned_ = 0;
+  // Pictures of the plan beyond the textures' budget, packed; unpacked when a frame asks.
+  struct Shelved {
+    PackedPicture picture;
+    std::uint64_t plan = 0;  // the last plan that wanted it
+  };
+  std::map<ArtKey, Shelved> shelf_;
+  std::size_t shelfBytes_ = 0, shelfCap_ = 4u << 20;
+  std::uint64_t plans_ = 0;
+  void trimShelf();
+  SDL_Surface* unshelve(const ArtKey& key);
 };
 
 }  // namespace tw

@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <cstdint>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <utility>
 
 #include "platform/Events.h"
 #include "platform/Redraws.h"
 #include "platform/sdl/ArtDiskCache.h"
+#include "platform/sdl/ArtWorker.h"
 #include "platform/sdl/Renderer.h"
 
 namespace tw {
@@ -32,7 +34,16 @@ class Desktop {
       : rt_(rt), window_(window), renderer_(renderer), disk_(cacheDir), draw_(renderer, fontsDir, rt.log()) {
     draw_.setRasterBudget(kRasterBudget);
     draw_.setDiskCache(&disk_);
+    // The worker wakes the loop with an event of its own when a picture is made, to take it in.
+    const Uint32 made = SDL_RegisterEvents(1);
+    draw_.setWorker(std::make_unique<ArtWorker>(ArtWorker::Mode::Thread, [made] {
+      if (made == static_cast<Uint32>(-1)) return;
+      SDL_Event ev{};
+      ev.type = made;
+      SDL_PushEvent(&ev);
+    }));
   }
+  ~Desktop() { draw_.setWorker(nullptr); }  // no event pushed into a window that is gone
 
   int run(const DesktopOptions& o) {
     const std::uint64_t start = SDL_GetTicks64();
@@ -63,6 +74,13 @@ class Desktop {
         damaged_ = false;
       }
       planned = waitMs(limit ? start + limit : 0);
+      // While the player looks, what a tap may show next is made ahead; what the worker has made
+      // is uploaded here, at an idle moment, on the drawing thread.
+      if (planned >= kTweenFrameMs && preparedAt_ != rt_.drawChanges()) {
+        prepare();
+        preparedAt_ = rt_.drawChanges();
+      }
+      draw_.adoptPrepared();
       SDL_WaitEventTimeout(nullptr, static_cast<int>(planned));
       ++wakeups;
     }
@@ -86,6 +104,12 @@ class Desktop {
       wait = std::min<std::int64_t>(wait, now >= quitAt ? 0 : static_cast<std::int64_t>(quitAt - now));
     }
     return wait;
+  }
+
+  void prepare() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    if (w > 0 && h > 0) draw_.prepare(rt_.stage(), rt_.prospects(), w / Runtime::kStageWidth, h / Runtime::kStageHeight);
   }
 
   void frame() {
@@ -172,6 +196,7 @@ class Desktop {
   ArtDiskCache disk_;  // made before the renderer's caches, gone after them
   Renderer draw_;
   bool quit_ = false, damaged_ = false;
+  std::uint64_t preparedAt_ = ~std::uint64_t{0};
   std::optional<std::pair<SDL_TouchID, SDL_FingerID>> finger_;
 };
 

@@ -15,6 +15,8 @@ namespace tw {
 namespace {
 
 constexpr double kEps = 1e-9;
+// Frames of a prop made ahead besides the one it starts on (a long animation is not worth it).
+constexpr int kFramesAhead = 12;
 
 // The check box, drawn white; each colour it is shown in gets a copy made in that colour.
 const char* kBoxSvg =
@@ -60,15 +62,19 @@ Renderer::Renderer(SDL_Renderer* renderer, std::filesystem::path fontsDir, std::
   }
 }
 
-void Renderer::draw(const Clip& stage, double pixelsPerUnitX, double pixelsPerUnitY) {
+void Renderer::setOutput(double pixelsPerUnitX, double pixelsPerUnitY) {
   ppuX_ = pixelsPerUnitX;
   ppuY_ = pixelsPerUnitY;
   if (SDL_GetRendererOutputSize(renderer_, &outW_, &outH_) != 0) {
     outW_ = static_cast<int>(std::lround(pixelsPerUnitX * Runtime::kStageWidth));
     outH_ = static_cast<int>(std::lround(pixelsPerUnitY * Runtime::kStageHeight));
   }
-  stale_ = false;
   art_.fitScreen(outW_, outH_);
+}
+
+void Renderer::draw(const Clip& stage, double pixelsPerUnitX, double pixelsPerUnitY) {
+  setOutput(pixelsPerUnitX, pixelsPerUnitY);
+  stale_ = false;
   // A text of Han characters alone takes the face of the language on show.
   const std::string& lang = stage.runtime().textLanguage();
   text_.setHanFace(lang == "ja" ? HanFace::Japanese : lang == "ko" ? HanFace::Korean : HanFace::Chinese);
@@ -80,8 +86,79 @@ void Renderer::draw(const Clip& stage, double pixelsPerUnitX, double pixelsPerUn
   text_.endFrame();
 }
 
-void Renderer::drawClip(const Clip& c, const Affine& m, double alpha) {
-  if (!c.visible) return;
+void Renderer::prepare(const Clip& stage, const std::vector<Prospect>& prospects, double pixelsPerUnitX, double pixelsPerUnitY) {
+  if (!worker_) return;
+  setOutput(pixelsPerUnitX, pixelsPerUnitY);
+  gathering_ = true;
+  const double shade = shade_;
+  shade_ = 1;
+  items_.clear();
+  drawClip(stage, Affine{pixelsPerUnitX, 0, 0, pixelsPerUnitY, 0, 0}, 1.0);
+  const std::vector<ArtCache::Wanted> shown = gathered();
+  items_.clear();
+  const Affine out{pixelsPerUnitX, 0, 0, pixelsPerUnitY, 0, 0};
+  for (const auto& p : prospects) {
+    if (!p.clip || !p.clip->onStage()) continue;
+    const Clip* parent = p.clip->parent();
+    const Affine local = p.at ? Affine::of(p.at->x, p.at->y, p.clip->scaleX, p.clip->scaleY, p.clip->rotation) : p.clip->localMatrix();
+    const Affine m = out * (parent ? parent->stageMatrix() : Affine{}) * local;
+    if (p.frame < 1 || p.frame == p.clip->currentFrame()) drawClip(*p.clip, m, 1.0, true);
+    else gatherFrame(*p.clip, p.frame, m);
+  }
+  const std::vector<ArtCache::Wanted> ahead = gathered();
+  items_.clear();
+  shade_ = shade;
+  gathering_ = false;
+  worker_->replace(art_.plan(shown, ahead));
+}
+
+std::vector<ArtCache::Wanted> Renderer::gathered() const {
+  std::vector<ArtCache::Wanted> out;
+  for (const auto& item : items_)
+    if (item.source >= 0) out.push_back(ArtCache::Wanted{item.source, item.makeW, item.makeH});
+  return out;
+}
+
+std::size_t Renderer::adoptPrepared() { return worker_ ? art_.adopt(worker_->take()) : 0; }
+
+void Renderer::gatherFrame(const Clip& c, int frame, const Affine& m) {
+  const Symbol* sym = c.symbol();
+  if (!sym) return;
+  frame = std::clamp(frame, 1, sym->frames);
+  addPieces(*sym, frame, m, 1.0);
+  for (const auto& def : sym->children) {
+    if (!def.span.covers(frame) || def.kind != ChildKind::Symbol || !def.visible || def.alpha <= 0) continue;
+    // A child that lives on both frames stays, as it stands; the others start on their frame 1.
+    const Clip* kept = def.span.covers(c.currentFrame()) ? c.findChild(def.name) : nullptr;
+    if (kept) {
+      drawClip(*kept, m * kept->localMatrix(), 1.0);
+    } else if (const Symbol* child = c.runtime().library().find(def.symbol)) {
+      gatherSymbol(c.runtime().library(), *child, 1, m * Affine::of(def.x, def.y, def.scaleX, def.scaleY, def.rotation), 0);
+    }
+  }
+}
+
+void Renderer::gatherSymbol(const Library& lib, const Symbol& sym, int frame, const Affine& m, int depth) {
+  if (depth > 32) return;  // a layout that holds itself
+  addPieces(sym, frame, m, 1.0);
+  // A small prop's other frames too: the scene's entry puts props on the frames the flags call
+  // for, and tiles show drawn faces. Its big pictures only on the frame it starts on.
+  const std::size_t first = items_.size();
+  for (int f = 1; f <= sym.frames && f <= kFramesAhead; ++f)
+    if (f != frame) addPieces(sym, f, m, 1.0);
+  const double small = static_cast<double>(outW_) * outH_ / 16;
+  items_.erase(std::remove_if(items_.begin() + static_cast<std::ptrdiff_t>(first), items_.end(),
+                              [small](const Item& i) { return static_cast<double>(i.makeW) * i.makeH > small; }),
+               items_.end());
+  for (const auto& def : sym.children) {
+    if (!def.span.covers(frame) || def.kind != ChildKind::Symbol || !def.visible || def.alpha <= 0) continue;
+    if (const Symbol* child = lib.find(def.symbol))
+      gatherSymbol(lib, *child, 1, m * Affine::of(def.x, def.y, def.scaleX, def.scaleY, def.rotation), depth + 1);
+  }
+}
+
+void Renderer::drawClip(const Clip& c, const Affine& m, double alpha, bool evenHidden) {
+  if (!c.visible && !evenHidden) return;
   double a = alpha * std::clamp(c.alpha.get(), 0.0, 1.0);
   if (a <= 0) return;  // children multiply by it too: nothing below shows
   // A dimmed clip and everything in it is drawn darker, as if behind smoked glass.
@@ -93,8 +170,13 @@ void Renderer::drawClip(const Clip& c, const Affine& m, double alpha) {
     ~Restore() { v = was; }
   } restore{shade_, shadeBefore};
   drawArt(c, m, a);
-  if (auto* t = dynamic_cast<const TextField*>(&c)) drawText(*t, m, a);
-  else if (auto* b = dynamic_cast<const CheckBox*>(&c)) drawCheckBox(*b, m, a);
+  if (gathering_) {
+    // Texts are cheap to make and glows come with a selection: only pictures are made ahead.
+  } else if (auto* t = dynamic_cast<const TextField*>(&c)) {
+    drawText(*t, m, a);
+  } else if (auto* b = dynamic_cast<const CheckBox*>(&c)) {
+    drawCheckBox(*b, m, a);
+  }
   for (const auto& child : c.children()) {
     // A cue's offset moves the picture only, in the parent's units, before the child's own place.
     const Point off = child->drawOffset;
@@ -108,20 +190,19 @@ void Renderer::pixelSize(const Rect& r, const Affine& m, int& w, int& h) {
   h = pixels(length(m.c * r.h, m.d * r.h));
 }
 
+int Renderer::sizeCap() const {
+  // A picture blown up far past the screen is made at most twice the screen's size and stretched
+  // the rest of the way: its pixels would be off screen anyway, and would cost memory and time.
+  return std::min(maxTexture_, static_cast<int>(2 * std::max(ppuX_ * Runtime::kStageWidth, ppuY_ * Runtime::kStageHeight)) + 1);
+}
+
 void Renderer::drawArt(const Clip& c, const Affine& m, double alpha) {
   const Symbol* sym = c.symbol();
   if (!sym || sym->art.empty()) return;
-  // A picture blown up far past the screen is made at most twice the screen's size and stretched
-  // the rest of the way: its pixels would be off screen anyway, and would cost memory and time.
-  const int cap = std::min(maxTexture_, static_cast<int>(2 * std::max(ppuX_ * Runtime::kStageWidth, ppuY_ * Runtime::kStageHeight)) + 1);
-  auto size = [&](const Rect& r, int& w, int& h) {
-    pixelSize(r, m, w, h);
-    w = std::min(w, cap);
-    h = std::min(h, cap);
-  };
+  const int cap = sizeCap();
   const int frame = c.currentFrame();
   // The halo goes under all of the clip's own art, as the glow filter draws it behind the clip.
-  if (c.glow && c.glow->alpha > 0 && c.glow->strength > 0) {
+  if (c.glow && c.glow->alpha > 0 && c.glow->strength > 0 && !gathering_) {
     const Glow& g = *c.glow;
     // The editor's blur goes up to 255; its strength too.
     double blur = std::clamp(g.blur, 0.0, 255.0);
@@ -130,7 +211,9 @@ void Renderer::drawArt(const Clip& c, const Affine& m, double alpha) {
     for (const auto& piece : sym->art) {
       if (!piece.span.covers(frame)) continue;
       int w = 0, h = 0;
-      size(piece.rect, w, h);
+      pixelSize(piece.rect, m, w, h);
+      w = std::min(w, cap);
+      h = std::min(h, cap);
       if (w < 1 || h < 1) continue;
       auto halo = art_.glow(art_.file(piece.file), w, h, blurX, blurY, strength);
       if (!halo) continue;
@@ -140,10 +223,17 @@ void Renderer::drawArt(const Clip& c, const Affine& m, double alpha) {
       drawTexture(halo->texture, halo->w, halo->h, around, m, g.color, alpha * std::clamp(g.alpha, 0.0, 1.0));
     }
   }
-  for (const auto& piece : sym->art) {
+  addPieces(*sym, frame, m, alpha);
+}
+
+void Renderer::addPieces(const Symbol& sym, int frame, const Affine& m, double alpha) {
+  const int cap = sizeCap();
+  for (const auto& piece : sym.art) {
     if (!piece.span.covers(frame)) continue;
     int w = 0, h = 0;
-    size(piece.rect, w, h);
+    pixelSize(piece.rect, m, w, h);
+    w = std::min(w, cap);
+    h = std::min(h, cap);
     if (w < 1 || h < 1) continue;
     // Made (and rasterised) only once the frame knows it shows: see flush.
     Item item;

@@ -19,10 +19,13 @@
 #include <filesystem>
 #include <iostream>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "platform/Clip.h"
+#include "platform/Library.h"
 #include "platform/sdl/ArtCache.h"
+#include "platform/sdl/ArtWorker.h"
 #include "platform/sdl/TextLayout.h"
 
 namespace tw {
@@ -51,9 +54,27 @@ class Renderer {
   void setDiskCache(ArtDiskCache* disk) { art_.setDiskCache(disk); }
   const ArtCache& art() const { return art_; }
 
+  // Making ahead what may show next: the pictures of the prospects (Runtime::prospects) at this
+  // output's size are planned in the cache, and those not made yet go to the worker. Call when
+  // the stage has changed; nothing is drawn. Without a worker nothing is prepared.
+  void prepare(const Clip& stage, const std::vector<Prospect>& prospects, double pixelsPerUnitX, double pixelsPerUnitY);
+  // Takes in, on this thread, what the worker made since; how many pictures were taken in.
+  std::size_t adoptPrepared();
+  void setWorker(std::unique_ptr<ArtWorker> worker) { worker_ = std::move(worker); }
+  ArtWorker* worker() const { return worker_.get(); }
+
  private:
-  void drawClip(const Clip& c, const Affine& m, double alpha);
+  void drawClip(const Clip& c, const Affine& m, double alpha, bool evenHidden = false);
   void drawArt(const Clip& c, const Affine& m, double alpha);
+  // The pictures of a symbol's frame, placed as drawArt places them.
+  void addPieces(const Symbol& sym, int frame, const Affine& m, double alpha);
+  // Gathering only (prepare): a clip on a frame it does not show yet, whose children of that frame
+  // are made anew on their frame 1, except those it keeps.
+  void gatherFrame(const Clip& c, int frame, const Affine& m);
+  void gatherSymbol(const Library& lib, const Symbol& sym, int frame, const Affine& m, int depth);
+  int sizeCap() const;
+  void setOutput(double pixelsPerUnitX, double pixelsPerUnitY);
+  std::vector<ArtCache::Wanted> gathered() const;
   void drawText(const TextField& t, const Affine& m, double alpha);
   void drawCheckBox(const CheckBox& b, const Affine& m, double alpha);
   int checkBoxSource(bool ticked, std::uint32_t rgb);
@@ -93,6 +114,8 @@ class Renderer {
   std::uint64_t budget_ = std::numeric_limits<std::uint64_t>::max();
   bool stale_ = false;
   bool software_ = false;
+  bool gathering_ = false;  // prepare's walk: pictures are listed, nothing is made or drawn
+  std::unique_ptr<ArtWorker> worker_;
   std::vector<Item> items_;
   std::vector<PixelBox> covers_;
   std::size_t drawn_ = 0, hidden_ = 0;

@@ -34,6 +34,7 @@ class ShotRenderer {
   SDL_Renderer* sdlRenderer() const { return renderer_; }
   // What the last render painted and left out (null before the renderer could be made).
   const Renderer* renderer() const { return draw_.get(); }
+  Renderer* renderer() { return draw_.get(); }
 
  private:
   int width_, height_;

@@ -1,5 +1,5 @@
 // Textures kept by key with a byte budget: the least recently drawn go first, never one drawn in
-// the frame being made. A key may also remember that it failed (texture null), so a bad picture is
+// the frame being made nor one kept for what may show next (keep). A key may also remember that it failed (texture null), so a bad picture is
 // not tried again every frame. Depends on SDL2 (SDL_Texture).
 #pragma once
 
@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,7 @@ class TextureCache {
     int w = 0, h = 0;
     Extra extra{};
     std::uint64_t lastUse = 0;
+    std::uint64_t keptFor = 0;  // the keep mark it was kept under
   };
 
   explicit TextureCache(std::size_t capBytes) : cap_(capBytes) {}
@@ -50,19 +52,43 @@ class TextureCache {
     e.h = h;
     e.extra = std::move(extra);
     e.lastUse = frame;
+    e.keptFor = 0;
     bytes_ += bytesOf(e);
     return e;
   }
   const std::map<Key, Entry>& entries() const { return entries_; }
 
-  // Brings the cache back under its budget, oldest first; what `frame` drew stays.
-  void trim(std::uint64_t frame) {
-    if (bytes_ <= cap_) return;
-    std::vector<std::pair<std::uint64_t, Key>> order;
+  // Starts a new set of kept entries: those kept before may go again, oldest first.
+  void newKeep() { ++keep_; }
+  // The entry stays until the next newKeep, whatever the budget; false when absent.
+  bool keep(const Key& key) {
+    auto it = entries_.find(key);
+    if (it == entries_.end()) return false;
+    it->second.keptFor = keep_;
+    return true;
+  }
+  bool kept(const Entry& e) const { return e.keptFor == keep_; }
+  // Bytes of the entries last used in this frame.
+  std::size_t bytesUsedIn(std::uint64_t frame) const {
+    std::size_t n = 0;
     for (const auto& [k, e] : entries_)
-      if (e.lastUse < frame) order.emplace_back(e.lastUse, k);
-    std::sort(order.begin(), order.end(), [](const auto& l, const auto& r) { return l.first < r.first; });
-    for (const auto& [use, k] : order) {
+      if (e.lastUse == frame) n += bytesOf(e);
+    return n;
+  }
+  static std::size_t bytesFor(int w, int h) { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4; }
+
+  // Brings the cache back under its budget, oldest first; what `frame` drew stays, and so does
+  // what is kept, unless `evenKept`: then kept entries go too once nothing else is left to go (the
+  // stage went somewhere the plan did not foresee).
+  void trim(std::uint64_t frame, bool evenKept = false) {
+    if (bytes_ <= cap_) return;
+    std::vector<std::tuple<bool, std::uint64_t, Key>> order;
+    for (const auto& [k, e] : entries_)
+      if (e.lastUse < frame && (evenKept || !kept(e))) order.emplace_back(kept(e), e.lastUse, k);
+    std::sort(order.begin(), order.end(), [](const auto& l, const auto& r) {
+      return std::tie(std::get<0>(l), std::get<1>(l)) < std::tie(std::get<0>(r), std::get<1>(r));
+    });
+    for (const auto& [wasKept, use, k] : order) {
       if (bytes_ <= cap_) break;
       auto it = entries_.find(k);
       bytes_ -= bytesOf(it->second);
@@ -88,6 +114,7 @@ class TextureCache {
 
   std::size_t cap_;
   std::size_t bytes_ = 0;
+  std::uint64_t keep_ = 1;
   std::map<Key, Entry> entries_;
 };
 

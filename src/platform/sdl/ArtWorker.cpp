@@ -1,0 +1,129 @@
+// The worker that makes pictures ahead; see ArtWorker.h.
+#include "platform/sdl/ArtWorker.h"
+
+#include <SDL_image.h>
+
+#include <utility>
+
+#include "platform/sdl/ArtDiskCache.h"
+
+namespace tw {
+
+SDL_Surface* rasteriseSvg(const std::string& sizedSvg, int w, int h, std::string& error) {
+  SDL_RWops* rw = SDL_RWFromConstMem(sizedSvg.data(), static_cast<int>(sizedSvg.size()));
+  if (!rw) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
+  SDL_RWclose(rw);
+  if (!surface) error = std::string("SDL_image: ") + IMG_GetError();
+  return surface;
+}
+
+bool surfaceOpaque(const SDL_Surface* surface) {
+  const SDL_PixelFormat* f = surface->format;
+  if (!f->Amask) return true;
+  if (f->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) return false;
+  const auto* row = static_cast<const std::uint8_t*>(surface->pixels);
+  for (int y = 0; y < surface->h; ++y, row += surface->pitch) {
+    const auto* px = reinterpret_cast<const std::uint32_t*>(row);
+    for (int x = 0; x < surface->w; ++x)
+      if ((px[x] & f->Amask) != f->Amask) return false;
+  }
+  return true;
+}
+
+ArtWorker::ArtWorker(Mode mode, std::function<void()> onMade) : mode_(mode), onMade_(std::move(onMade)) {
+  if (mode_ == Mode::Thread) thread_ = std::thread([this] { run(); });
+}
+
+ArtWorker::~ArtWorker() {
+  if (thread_.joinable()) {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      stopping_ = true;
+      jobs_.clear();
+    }
+    wake_.notify_all();
+    thread_.join();
+  }
+  for (auto& m : made_)
+    if (m.surface) SDL_FreeSurface(m.surface);
+}
+
+ArtMade ArtWorker::make(const ArtJob& job) {
+  ArtMade m;
+  m.source = job.source;
+  m.w = job.w;
+  m.h = job.h;
+  if (job.disk) m.surface = job.disk->load(job.key, job.w, job.h);
+  m.fromDisk = m.surface != nullptr;
+  if (!m.surface) {
+    m.surface = rasteriseSvg(job.svg, job.w, job.h, m.error);
+    if (m.surface && job.disk) job.disk->store(job.key, m.surface);
+  }
+  if (m.surface) m.opaque = surfaceOpaque(m.surface);
+  if (m.surface && job.pack) {
+    m.isPacked = packPicture(m.surface, m.opaque, m.packed);
+    if (!m.isPacked) m.error = "it cannot be packed";
+    SDL_FreeSurface(m.surface);
+    m.surface = nullptr;
+  }
+  return m;
+}
+
+void ArtWorker::replace(std::vector<ArtJob> jobs) {
+  if (mode_ == Mode::Inline) {
+    for (const auto& j : jobs) made_.push_back(make(j));
+    return;
+  }
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    jobs_.assign(std::make_move_iterator(jobs.begin()), std::make_move_iterator(jobs.end()));
+  }
+  wake_.notify_one();
+}
+
+std::vector<ArtMade> ArtWorker::take() {
+  std::vector<ArtMade> out;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    out = std::exchange(made_, {});
+  }
+  wake_.notify_one();  // room for the next picture
+  return out;
+}
+
+bool ArtWorker::idle() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return jobs_.empty() && !busy_ && made_.empty();
+}
+
+void ArtWorker::wait() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  idle_.wait(lock, [this] { return !made_.empty() || (jobs_.empty() && !busy_); });
+}
+
+void ArtWorker::run() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    // One made picture at a time waits for the drawing thread; the next is begun once it is taken.
+    wake_.wait(lock, [this] { return stopping_ || (!jobs_.empty() && made_.empty()); });
+    if (stopping_) return;
+    ArtJob job = std::move(jobs_.front());
+    jobs_.pop_front();
+    busy_ = true;
+    lock.unlock();
+    ArtMade m = make(job);
+    lock.lock();
+    made_.push_back(std::move(m));
+    busy_ = false;
+    lock.unlock();
+    idle_.notify_all();
+    if (onMade_) onMade_();
+    lock.lock();
+  }
+}
+
+}  // namespace tw
