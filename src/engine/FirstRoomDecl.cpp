@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/FirstRoomEngine.h"
+#include "engine/RoomNames.h"
 #include "engine/TableChecks.h"
 #include "engine/TablePaths.h"
 #include "platform/DotPath.h"
@@ -94,9 +95,9 @@ const std::vector<std::string> kAlways{"panel_mc", "next_inv", "prev_inv", "next
 
 std::vector<std::string> firstRoomFlagNames(const FirstRoomData& d) {
   std::vector<std::string> names;
-  for (int i = 1; i <= d.items; ++i) names.push_back("t" + str(i));
-  for (int i = 1; i <= d.items; ++i) names.push_back("h" + str(i));
-  names.push_back("fr1");
+  for (int i = 1; i <= d.items; ++i) names.push_back(room1TakenFlag(i));
+  for (int i = 1; i <= d.items; ++i) names.push_back(numbered(tw::names::kRoom1Used, i));
+  names.push_back(freedFlag(1));
   std::set<std::string> seen(names.begin(), names.end());
   auto add = [&](const std::string& f) {
     if (!f.empty() && seen.insert(f).second) names.push_back(f);
@@ -177,7 +178,7 @@ ClassDecl firstRoomDecl(const FirstRoomData& d) {
   for (const auto& s : d.sceneTables) {
     auto& names = byScene[s.label];
     for (int t : s.targets) names.insert("hitobj" + str(t));
-    for (int n : s.offers) names.insert("sobj" + str(n) + "_mc");
+    for (int n : s.offers) names.insert(room1PickUp(n));
     if (s.playAgain) names.insert("playag_btn");
   }
   std::set<std::string> anywhere;
@@ -203,7 +204,7 @@ std::vector<std::string> firstRoomLayoutProblems(const Library& lib, const Symbo
   const Symbol* strip = symbolOf(lib, &room, "panel_mc");
   if (strip) {
     for (int k = 1; k <= 30; ++k)
-      if (!childOf(*strip, "ref" + str(k), 0)) out.push_back("panel_mc has no slot \"ref" + str(k) + "\"");
+      if (!childOf(*strip, numbered(tw::names::kRoom1Slot, k), 0)) out.push_back("panel_mc has no slot \"" + numbered(tw::names::kRoom1Slot, k) + "\"");
     for (int n = 1; n <= d.items; ++n)
       if (!childOf(*strip, "obj" + str(n), 0)) out.push_back("panel_mc has no icon \"obj" + str(n) + "\" for item " + str(n));
   }

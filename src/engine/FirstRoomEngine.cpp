@@ -105,7 +105,7 @@ void FirstRoomEngine::mainView() {
   arm(child("prev_inv"), &FirstRoomEngine::moveprev_inv);
   arm(child("bck_btn"), &FirstRoomEngine::previousFrame);
   changeFrame("s1");
-  for (int k = 1; k <= data_.hotspots; ++k) arm(child("hit" + std::to_string(k)), &FirstRoomEngine::hitfun);
+  for (int k = 1; k <= data_.hotspots; ++k) arm(child(numbered(names::kHotspot, k)), &FirstRoomEngine::hitfun);
   if (const FirstScene* s = sceneNamed("s1")) armScene(*s);
 }
 
@@ -136,8 +136,8 @@ void FirstRoomEngine::armScene(const FirstScene& scene) {
       at(press->prop).gotoAndStop(press->frame);
     });
   }
-  for (int t : scene.targets) arm(child("hitobj" + std::to_string(t)), &FirstRoomEngine::leaveObject);
-  for (int n : scene.offers) armPickUp(child("sobj" + std::to_string(n) + "_mc"));
+  for (int t : scene.targets) arm(child(numbered(names::kTarget, t)), &FirstRoomEngine::leaveObject);
+  for (int n : scene.offers) armPickUp(child(room1PickUp(n)));
   if (scene.playAgain) arm(child("playag_btn"), &FirstRoomEngine::playagfun);
   for (const auto& line : scene.lines)
     if (holds(line.when)) runActs(line.acts, *this);
@@ -147,7 +147,7 @@ void FirstRoomEngine::changeFrame(const std::string& label) { child("bck_btn").v
 
 void FirstRoomEngine::hitfun(PointerEvent& e) {
   int k = numberAfter(e.currentTarget->name, names::kHotspot);
-  if (k >= 1 && k <= data_.hotspots) gotoAndStop("s" + std::to_string(k + 1));
+  if (k >= 1 && k <= data_.hotspots) gotoAndStop(numbered(names::kTile, k + 1));
 }
 
 void FirstRoomEngine::previousFrame(PointerEvent&) {
@@ -173,6 +173,9 @@ void FirstRoomEngine::startGame() {
   gameStart = true;
   dummyObject = 0;
   strip.recordHomes();
+  std::vector<int> inspected;
+  for (const auto& p : data_.panels) inspected.push_back(p.item);
+  strip.badgeInspectable(inspected);
   for (int n = 1; n <= data_.items; ++n) {
     Clip& icon = strip.icon(n);
     // An icon's frames are the item's states: the strip has been playing them since the room
@@ -226,7 +229,7 @@ void FirstRoomEngine::describeFields(nlohmann::json& f) const {
   f["backArray"] = backArray;
   f["scount1"] = strip.scount1;
   f["cnlt"] = cnlt;
-  for (const auto& p : data_.panels) f["p" + std::to_string(p.item)] = locked(p.item);
+  for (const auto& p : data_.panels) f[numbered(names::kRoom1Lock, p.item)] = locked(p.item);
   std::vector<int> open;
   for (const auto& [item, locks] : claims_) open.push_back(item);
   f["openPanels"] = open;
@@ -238,10 +241,10 @@ std::string FirstRoomEngine::invariantProblem() const {
   if (!p.empty()) return p;
   if (dummyObject != 0 && !strip.holds(dummyObject)) return "the selected item " + std::to_string(dummyObject) + " is not in the strip";
   for (int n = 1; n <= data_.items; ++n)
-    if (strip.holds(n) && !flags_.get("t" + std::to_string(n))) return "item " + std::to_string(n) + " is in the strip untaken";
+    if (strip.holds(n) && !flags_.get(room1TakenFlag(n))) return "item " + std::to_string(n) + " is in the strip untaken";
   for (int n = 1; n <= data_.items; ++n) {
     const Clip* icon = strip.findIcon(n);
-    if (icon && icon->visible && !strip.holds(n) && gameStart && flags_.get("t" + std::to_string(n)))
+    if (icon && icon->visible && !strip.holds(n) && gameStart && flags_.get(room1TakenFlag(n)))
       return "the icon of item " + std::to_string(n) + " shows although the item has left the strip";
   }
   return {};

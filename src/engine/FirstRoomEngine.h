@@ -17,6 +17,7 @@
 #include "engine/FirstRoomData.h"
 #include "engine/Flags.h"
 #include "engine/RoomApi.h"
+#include "engine/PanelPickUps.h"
 #include "engine/Strip.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Clip.h"
@@ -41,6 +42,8 @@ class FirstRoomEngine : public Clip, public RoomApi {
   int cnlt = 0;  // digits typed on the phone keypad so far
   Strip strip;
   Glow glowVarh{0xFFFFFF, 7, 7, 1};
+  // What lies to be taken in an open panel pulses.
+  PanelPickUps takeables;
 
   // The lock flags p<N> of the close-up panels: set while a panel that claims them is open.
   bool locked(int item) const;

@@ -18,20 +18,25 @@ void FirstRoomEngine::armPickUp(Clip& pickup) {
     runtime().fault("room " + className() + ": \"" + pickup.name + "\" is no item of the room");
     return;
   }
-  if (flags_.get("t" + std::to_string(n))) {
+  if (flags_.get(room1TakenFlag(n))) {
     pickup.visible = false;
     return;
   }
   arm(pickup, &FirstRoomEngine::objectfun);
+  // Two panels can be open at once (item 10's lies over another).
+  for (const auto& [item, locks] : claims_)
+    if (const FirstPanel* p = panelOf(item)) takeables.armed(pickup, findChild(p->panel));
+  if (claims_.empty()) takeables.armed(pickup, nullptr);
 }
 
 void FirstRoomEngine::objectfun(PointerEvent& e) {
   Clip& pickup = *e.currentTarget;
   int n = room1PickUpItem(pickup.name);
   // A second press on a pick-up whose item is already taken takes nothing.
-  if (n < 1 || n > data_.items || flags_.get("t" + std::to_string(n))) return;
-  flags_.set("t" + std::to_string(n));
+  if (n < 1 || n > data_.items || flags_.get(room1TakenFlag(n))) return;
+  flags_.set(room1TakenFlag(n));
   pickup.visible = false;
+  takeables.taken(pickup);
   for (const auto& steps : data_.pickUps) {
     if (steps.item != n) continue;
     freeLocks(steps.clearLocks);
@@ -43,8 +48,8 @@ void FirstRoomEngine::objectfun(PointerEvent& e) {
 }
 
 void FirstRoomEngine::addItem(int item) {
-  if (item < 1 || item > data_.items || flags_.get("t" + std::to_string(item))) return;
-  flags_.set("t" + std::to_string(item));
+  if (item < 1 || item > data_.items || flags_.get(room1TakenFlag(item))) return;
+  flags_.set(room1TakenFlag(item));
   strip.addstorage(item);
   strip.move_inv();
 }
@@ -122,6 +127,7 @@ void FirstRoomEngine::openPanel(const FirstPanel& p) {
   showStopCover(true);
   claim(p);
   runActs(p.onOpen, *this, p.item);
+  takeables.opened(panel);
   Clip& close = panel.child(p.close);
   arm(close, &FirstRoomEngine::closePanel);
 }
@@ -149,6 +155,7 @@ void FirstRoomEngine::closePanel(PointerEvent& e) {
   }
   slidePanelOut(panel, data_.slideSeconds, PanelSlide::Out::Left);
   runtime().cues().play(Sfx::Slide);
+  takeables.closed(panel);
   if (claims_.empty()) showStopCover(false);
 }
 

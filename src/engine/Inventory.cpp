@@ -9,6 +9,7 @@ namespace tw {
 void RoomEngine::addfun(PointerEvent& e) {
   Clip& pickup = *e.currentTarget;
   pickup.visible = false;
+  takeables.taken(pickup);
   addItem(numberAfter(pickup.name, names::kPickUp));
 }
 
@@ -57,6 +58,7 @@ void RoomEngine::armPickUp(Clip& pickup) {
   arm(pickup, &RoomEngine::addfun);
   int item = numberAfter(pickup.name, names::kPickUp);
   if (item >= 1 && item <= data_.items && flags_.get(takenFlag(item))) pickup.visible = false;
+  takeables.armed(pickup, openPanelClip());
 }
 
 void RoomEngine::armTarget(Clip& target) { arm(target, &RoomEngine::hitfunction); }
@@ -64,11 +66,13 @@ void RoomEngine::armTarget(Clip& target) { arm(target, &RoomEngine::hitfunction)
 void RoomEngine::armPiece(Clip& piece) {
   arm(piece, &RoomEngine::addfun1);
   if (flags_.get(pieceFlag(numberAfter(piece.name, names::kPiece)))) piece.visible = false;
+  takeables.armed(piece, openPanelClip());
 }
 
 void RoomEngine::addfun1(PointerEvent& e) {
   Clip& piece = *e.currentTarget;
   piece.visible = false;
+  takeables.taken(piece);
   flags_.set(pieceFlag(numberAfter(piece.name, names::kPiece)));
   addItem(data_.stackedItem);
 }

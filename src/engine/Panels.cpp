@@ -20,6 +20,8 @@ const Panel* RoomEngine::panelNumbered(int n) const {
   return nullptr;
 }
 
+const Clip* RoomEngine::openPanelClip() const { return panelvar1 && openPanel > 0 ? findChild(panelName(openPanel)) : nullptr; }
+
 void RoomEngine::openPanelOf(const Panel& p) {
   if (RootApi* r = root()) r->ophide().visible = true;
   child("panel_stop").visible = true;
@@ -31,6 +33,7 @@ void RoomEngine::openPanelOf(const Panel& p) {
   Clip& panel = child(panelName(p.panel));
   slidePanelIn(panel, data_.slide.seconds);
   runtime().cues().play(Sfx::Slide);
+  takeables.opened(panel);
   Clip& close = panel.child(numbered(names::kClose, p.panel));
   close.buttonMode = true;
   close.on(Pointer::Click, this, &RoomEngine::closefunc);
@@ -46,6 +49,7 @@ void RoomEngine::closefunc(PointerEvent& e) {
   if (RootApi* r = root()) r->ophide().visible = false;
   slidePanelOut(panel, data_.slide.seconds, data_.slide.out);
   runtime().cues().play(Sfx::Slide);
+  takeables.closed(panel);
   dummy = 0;
   child("panel_stop").visible = false;
   panelvar1 = false;

@@ -133,6 +133,9 @@ void RoomEngine::startGame() {
   child("panel_stop").visible = false;
   dummy = 0;
   strip.recordHomes();
+  std::vector<int> inspected;
+  for (const auto& p : data_.panels) inspected.push_back(p.item);
+  strip.badgeInspectable(inspected);
   gameStart = true;
   for (int n = 1; n <= data_.items; ++n) {
     Clip& icon = strip.icon(n);

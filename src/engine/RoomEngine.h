@@ -15,6 +15,7 @@
 #include "engine/RoomApi.h"
 #include "engine/RoomData.h"
 #include "engine/RoomNames.h"
+#include "engine/PanelPickUps.h"
 #include "engine/Strip.h"
 #include "platform/ClassRegistry.h"
 #include "platform/Clip.h"
@@ -41,6 +42,8 @@ class RoomEngine : public Clip, public RoomApi {
   int openPanel = 0;  // the panel that is open, 0: none
   Strip strip;
   Glow glowVarh{0xFFFFFF, 7, 7, 1};
+  // What lies to be taken in the open panel pulses.
+  PanelPickUps takeables;
 
   // What props and puzzles ask of the running room.
   Flags& flags() override { return flags_; }
@@ -98,6 +101,7 @@ class RoomEngine : public Clip, public RoomApi {
   void sceneScript(const Scene& scene);
   void armScene(const Scene& scene);
   void openPanelOf(const Panel& panel);
+  const Clip* openPanelClip() const;  // the panel on show, null when none
   void fire(const UseRule& rule);
   void answerEmptyHand(int target);
   const Panel* panelOfItem(int item) const;

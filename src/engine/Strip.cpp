@@ -124,6 +124,27 @@ int Strip::count() const {
   return m;
 }
 
+void Strip::badgeInspectable(const std::vector<int>& items) {
+  Runtime& rt = room_.runtime();
+  if (!rt.library().find(kLookBadge)) return;  // a test's small library has none
+  for (int n : items) {
+    if (n < 1 || n > items_ || badged(n)) continue;
+    auto badge = rt.create(kLookBadge);
+    if (!badge) continue;
+    badge->name = kLookBadgeName;
+    badge->mouseEnabled = false;
+    badge->mouseChildren = false;
+    badge->x = kLookBadgeX;
+    badge->y = kLookBadgeY;
+    icon(n).addChild(badge);
+  }
+}
+
+bool Strip::badged(int item) const {
+  const Clip* i = findIcon(item);
+  return i && i->findChild(kLookBadgeName);
+}
+
 void Strip::fillnull() {
   for (int n = 1; n <= items_ && n <= kSlots; ++n) {
     icon(n).clearGlow();

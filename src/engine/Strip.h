@@ -69,6 +69,15 @@ class Strip {
   bool holds(int item) const;
   int count() const;
 
+  // The icons of these items, which open a close-up when tapped, carry the one shared badge
+  // (kLookBadge, a magnifier in the icon's upper right corner), so that a tap that opens rather
+  // than takes in hand is expected. The badge is a picture only: a tap on it reaches the icon.
+  static constexpr const char* kLookBadge = "StripLookBadge";
+  static constexpr const char* kLookBadgeName = "lookBadge";
+  static constexpr double kLookBadgeX = 24, kLookBadgeY = -24;
+  void badgeInspectable(const std::vector<int>& items);
+  bool badged(int item) const;
+
   // Clears the glow of icons 1 ... I and slots 1 ... I.
   void fillnull();
   void highlight(int item, const Glow& glow);

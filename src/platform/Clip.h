@@ -49,11 +49,13 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool mouseEnabled = true;
   bool mouseChildren = true;
   Drawn<std::optional<Glow>> glow{*this};
-  // Drawing only: where the picture is drawn, offset from its place (a shake), and a dimmed look
-  // (a control that will work later). Hit tests, bounds, prints and the game's state ignore both,
-  // so a cue can never move or change anything the game reads. Every backend draws them.
+  // Drawing only: where the picture is drawn, offset from its place (a shake), the not-yet look
+  // (a control that will work later: veiled, under a padlock, NotYetLook.h) and the muted look (a
+  // control busy for a moment: darker). Hit tests, bounds, prints and the game's state ignore
+  // them, so a cue can never move or change anything the game reads. Every backend draws them.
   Drawn<Point> drawOffset{*this};
   Drawn<bool> dimmed{*this, false};
+  Drawn<bool> muted{*this, false};
   void setScale(double s) {
     scaleX = s;
     scaleY = s;

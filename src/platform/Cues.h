@@ -12,13 +12,15 @@
 //                                  //   the player has switched sound off; never touches the music
 //   cues.solved(grid, 300);        // a puzzle solved: a glow over it and its pieces for the
 //                                  //   puzzle's own delay before the room moves on, and "solved"
-//   cues.dim(lock, !gatesOpen);    // a puzzle or control that will work later looks not-yet
+//   cues.dim(lock, !gatesOpen);    // a puzzle or control that will work later looks not-yet:
+//                                  //   veiled in cool grey, with one padlock over it (NotYetLook.h)
+//   cues.mute(arrow, busy);        // a control that ignores presses for a moment looks darker
 //   cues.highlight(tile, true);    // a piece taken in hand (a held tile) shows it until let go
 //   cues.beckon(arrow, true);      // a control with something new behind it pulses until off
 //
-// Cues only draw and sound. They use the display-only parts of a clip (`drawOffset`, `dimmed`)
-// or a glow on clips whose glow means nothing to the game, so flags, frames, positions, the
-// strip, the selection and every timing stay exactly as the game's rules leave them. A clip that
+// Cues only draw and sound. They use the display-only parts of a clip (`drawOffset`, `dimmed`,
+// `muted`) or a glow on clips whose glow means nothing to the game, so flags, frames, positions,
+// the strip, the selection and every timing stay exactly as the game's rules leave them. A clip that
 // goes away in the middle of a cue simply takes its cue with it. Marks (the "no" mark, the slot's
 // flash, the tap ring) are clips of their own laid over the whole stage, which no tap can reach;
 // a library without their symbols (a test's small one) simply shows none.
@@ -71,6 +73,7 @@ class Cues {
   // whose own art the glow outlines), then the glows they had before; and Sfx::Solved.
   void solved(Clip& c, int ms);
   void dim(Clip& c, bool dimmed) { c.dimmed = dimmed; }
+  void mute(Clip& c, bool muted) { c.muted = muted; }
   void highlight(Clip& c, bool on);
   // A glow over c that swells and fades without end, until beckon(c, false) gives back the glow
   // c had before; switching it on twice keeps one pulse.

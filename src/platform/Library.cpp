@@ -280,6 +280,19 @@ std::optional<json> readJson(Reader& r, const std::string& text) {
   return doc;
 }
 
+// An optional section of a symbol file: null when the file has none, and null with the fault
+// reported when it is there in the wrong shape.
+enum class Shape { Object, List };
+const json* section(Reader& r, const json& doc, const char* key, Shape shape, const std::string& expected) {
+  if (!doc.contains(key)) return nullptr;
+  const json& v = doc[key];
+  if (shape == Shape::Object ? !v.is_object() : !v.is_array()) {
+    r.fault(key, expected, describe(v));
+    return nullptr;
+  }
+  return &v;
+}
+
 void readTop(Reader& r, const json& doc, Symbol& sym) {
   sym.name = r.text(doc, "symbol", "", true);
   sym.className = r.text(doc, "class", "", false);
@@ -294,12 +307,9 @@ void readTop(Reader& r, const json& doc, Symbol& sym) {
 }
 
 void readLabels(Reader& r, const json& doc, Symbol& sym) {
-  if (!doc.contains("labels")) return;
-  const json& labels = doc["labels"];
-  if (!labels.is_object()) {
-    r.fault("labels", "an object of label: frame", describe(labels));
-    return;
-  }
+  const json* found = section(r, doc, "labels", Shape::Object, "an object of label: frame");
+  if (!found) return;
+  const json& labels = *found;
   for (auto it = labels.begin(); it != labels.end(); ++it) {
     auto f = r.whole(it.value(), 1, sym.frames);
     if (!f) {
@@ -312,12 +322,9 @@ void readLabels(Reader& r, const json& doc, Symbol& sym) {
 
 void readArt(Reader& r, const json& doc, Symbol& sym, const std::filesystem::path& baseDir,
              const std::filesystem::path& assets) {
-  if (!doc.contains("art")) return;
-  const json& art = doc["art"];
-  if (!art.is_array()) {
-    r.fault("art", "a list", describe(art));
-    return;
-  }
+  const json* found = section(r, doc, "art", Shape::List, "a list");
+  if (!found) return;
+  const json& art = *found;
   for (std::size_t i = 0; i < art.size(); ++i) {
     std::string where = "art[" + std::to_string(i) + "]";
     if (!art[i].is_object()) {
@@ -347,12 +354,9 @@ void readArt(Reader& r, const json& doc, Symbol& sym, const std::filesystem::pat
 }
 
 void readHitArea(Reader& r, const json& doc, Symbol& sym) {
-  if (!doc.contains("hitArea")) return;
-  const json& area = doc["hitArea"];
-  if (!area.is_object()) {
-    r.fault("hitArea", "an object with x, y, w, h", describe(area));
-    return;
-  }
+  const json* found = section(r, doc, "hitArea", Shape::Object, "an object with x, y, w, h");
+  if (!found) return;
+  const json& area = *found;
   sym.hitArea = r.rect(area, "hitArea");
   if (sym.hitArea->empty()) r.fault("hitArea", "a size w, h above 0", describe(area));
 }
@@ -423,12 +427,9 @@ bool readChild(Reader& r, const json& c, const Symbol& sym, std::string where, C
 }
 
 void readChildren(Reader& r, const json& doc, Symbol& sym) {
-  if (!doc.contains("children")) return;
-  const json& children = doc["children"];
-  if (!children.is_array()) {
-    r.fault("children", "a list", describe(children));
-    return;
-  }
+  const json* found = section(r, doc, "children", Shape::List, "a list");
+  if (!found) return;
+  const json& children = *found;
   // Frames each instance name already lives on, so that a name is used once a frame.
   std::map<std::string, std::vector<FrameSpan>> taken;
   for (std::size_t i = 0; i < children.size(); ++i) {

@@ -129,6 +129,7 @@ void Runtime::advance(std::int64_t ms) {
 
 void Runtime::afterEvent() {
   graveyard_.clear();
+  settled.emit();
   for (auto& check : checks_) check();
 }
 

@@ -122,6 +122,10 @@ class Runtime {
   void takeBackKey(const Clip& window, std::function<void()> onBack);
   Signal<> activated;
   Signal<> deactivated;
+  // After every event (input, delay, timer, frame tick), once the clips it removed are gone: for
+  // what must follow the stage as it settles, whatever brought the change. Idle ticks emit it too,
+  // so a listener compares drawChanges() with its last look before it does anything.
+  Signal<> settled;
 
   // Lifecycle requests the backend carries out.
   void exit() { exitRequested_ = true; }

@@ -37,14 +37,15 @@ void DialLock::init() {
     for (int k = 1; k <= dialCount(); ++k) runtime().cues().dim(dial(k), true);
     return;
   }
-  // Presses in the first moments after the lock appears do nothing; the dials look not-yet until
-  // they take presses, and a press meanwhile shakes its dial, so a quick finger sees it was early.
+  // Presses in the first moments after the lock appears do nothing; the dials look busy (muted)
+  // until they take presses, and a press meanwhile shakes its dial, so a quick finger sees it was
+  // early.
   if (spec_.armingDelay <= 0) {
     armDials();
     return;
   }
   for (int k = 1; k <= dialCount(); ++k) {
-    runtime().cues().dim(dial(k), true);
+    runtime().cues().mute(dial(k), true);
     hit(k).on(Pointer::Down, this, &DialLock::tooEarly);
   }
   delay(spec_.armingDelay, [this] { armDials(); });
@@ -59,7 +60,7 @@ void DialLock::armDials() {
   std::vector<Clip*> dials;
   for (int k = 1; k <= dialCount(); ++k) {
     hit(k).off(Pointer::Down, this, &DialLock::tooEarly);
-    runtime().cues().dim(dial(k), false);
+    runtime().cues().mute(dial(k), false);
     arm(hit(k), this, &DialLock::press);
     dials.push_back(&dial(k));
   }

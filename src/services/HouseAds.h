@@ -2,7 +2,7 @@
 // other titles, drawn in the game's own style, with no network and nothing collected.
 //   - the primary network's banner: a quiet strip in the bottom band of the stage, which the
 //     screens keep free of controls (where a room's scene has one there, the banner steps aside
-//     while that scene shows); a tap opens the title's page;
+//     while it is there, however it came); a tap opens the title's page;
 //   - its interstitial: a full-screen card with a close control that comes after a second; the
 //     game under it takes no input while it is up, and it comes at most once in a set span;
 //   - the secondary network's ad: the same card, reporting when it comes up and when it goes.
@@ -50,10 +50,6 @@ class HousePrimaryAds : public PrimaryAds {
 
   static constexpr const char* kBannerName = "houseBanner";
   static constexpr int kBannerTitle = 1;  // the title the banner shows
-  // After a tap the banner looks again this much later, when a room made 10 ms after its screen
-  // has shown its first scene.
-  static constexpr std::int64_t kSecondLookMs = 50;
-
   // The first control (a clip that listens for presses) under the banner's strip, as "name at
   // x,y"; empty when there is none.
   static std::string controlUnder(Runtime& rt, Clip& banner);

@@ -1,11 +1,10 @@
 #include "services/PromotionTiles.h"
 
-#include <charconv>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/ClassRegistry.h"
 #include "platform/LinkOpener.h"
+#include "platform/NumberedNames.h"
 #include "services/StoreLinks.h"
 
 namespace tw {
@@ -24,11 +23,9 @@ ClassDecl PromoTile::declaration() {
 }
 
 int PromoTile::tileNumber(const std::string& name) {
-  if (name.size() <= kPrefix.size() || name.compare(0, kPrefix.size(), kPrefix) != 0) return 0;
-  int n = 0;
-  auto [end, ec] = std::from_chars(name.data() + kPrefix.size(), name.data() + name.size(), n);
-  if (ec != std::errc() || end != name.data() + name.size() || n < 1 || n > settings::kPromotionTiles) return 0;
-  return n;
+  if (name.rfind(kPrefix, 0) != 0) return 0;
+  const int n = numberAfter(name, kPrefix);
+  return n <= settings::kPromotionTiles ? n : 0;
 }
 
 void PromoTile::init() {

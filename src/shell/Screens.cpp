@@ -99,11 +99,11 @@ void Mainclass::armArrows(bool on) {
     next.off(Pointer::Down, this, &Mainclass::nextfunction);
     prev.off(Pointer::Down, this, &Mainclass::prevlevelfun);
   }
-  // The arrows take no press while the strip moves: they look it, so a tap then reads as
-  // ignored, not lost.
+  // The arrows take no press while the strip moves: they look it (darker, busy for a moment), so
+  // a tap then reads as ignored, not lost.
   Cues& cues = runtime().cues();
-  cues.dim(next, !on);
-  cues.dim(prev, !on);
+  cues.mute(next, !on);
+  cues.mute(prev, !on);
 }
 
 void Mainclass::bigf() { armArrows(true); }

@@ -62,6 +62,10 @@ TEST(Library, HostileOrMistypedFilesAreRefusedNeverLoadedWrong) {
       {R"({"format":1,"symbol":"A","children":[{"name":"k","symbol":"A"}]})",
        "bad.json: children[0] (k).symbol: expected a symbol that does not contain itself, found \"A\" inside itself"},
       {R"({"format":1,"symbol":"A","hitArea":"big"})", "bad.json: hitArea: expected an object with x, y, w, h, found \"big\""},
+      // Each optional section in the wrong shape.
+      {R"({"format":1,"symbol":"A","labels":[1]})", "bad.json: labels: expected an object of label: frame, found [1]"},
+      {R"({"format":1,"symbol":"A","art":{"file":"a.svg"}})", "bad.json: art: expected a list, found {\"file\":\"a.svg\"}"},
+      {R"({"format":1,"symbol":"A","children":"k"})", "bad.json: children: expected a list, found \"k\""},
       {R"({"format":1,"symbol":"A","hitArea":[0,0,100,100]})", "bad.json: hitArea: expected an object with x, y, w, h"},
       {R"({"format":1,"symbol":"A","hitArea":{"w":-5,"h":10}})", "bad.json: hitArea.w: expected a number from 0 to 100000"},
       {R"({"format":1,"symbol":"A","frames":4294967304})", "bad.json: frames: expected a frame count from 1 to 100000, found 4294967304"},

@@ -54,6 +54,7 @@ TEST_F(RedrawTest, EveryDrawnPropertyChangedAloneDrawsOnceAndTheSameValueAgainDr
       {"glow colour", [](Clip& c, TextField&, CheckBox&, Runtime&) { c.setGlow(Glow{0xFF0000}); }},
       {"cue offset", [](Clip& c, TextField&, CheckBox&, Runtime&) { c.drawOffset = Point{3, 0}; }},
       {"dimmed", [](Clip& c, TextField&, CheckBox&, Runtime& rt) { rt.cues().dim(c, true); }},
+      {"muted", [](Clip& c, TextField&, CheckBox&, Runtime& rt) { rt.cues().mute(c, true); }},
       {"frame", [](Clip& c, TextField&, CheckBox&, Runtime&) { c.gotoAndStop(2); }},
       {"child added", [](Clip& c, TextField&, CheckBox&, Runtime& rt) { c.addChild(rt.create("Leaf")); }},
       {"child moved", [](Clip& c, TextField&, CheckBox&, Runtime&) { c.parent()->addChild(c.parent()->child("a").shared_from_this()); }},

@@ -21,30 +21,35 @@ bool lit(PuzzleStage& s, int mark) {
 TEST(TimingPuzzleTest, EachStageTakesOnlyItsOwnWindowEdgesIncluded) {
   struct Row {
     std::vector<int> outside;
-    int inside;
+    int first, last;  // the window's edges, both inside it
     int mark;
   };
   // Stage 1 also ignores a press in stage 3's window.
-  const std::vector<Row> rows{{{13, 34, 100}, 33, 1}, {{121, 1}, 138, 5}, {{95, 111}, 110, 4}, {{40, 59}, 58, 2}, {{68, 84}, 83, 3}};
-  PuzzleStage s;
-  s.visit("dog");
-  s.wait(300);
-  Clip& a1 = s.part("a1");
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const int stage = int(i) + 1;
-    SCOPED_TRACE(stage);
-    for (int f : rows[i].outside) {
-      a1.gotoAndStop(f);
+  const std::vector<Row> rows{
+      {{13, 34, 100}, 14, 33, 1}, {{121, 1}, 122, 138, 5}, {{95, 111}, 96, 110, 4}, {{40, 59}, 41, 58, 2}, {{68, 84}, 69, 83, 3}};
+  // Played twice: once pressing each window on its first frame, once on its last.
+  for (bool onFirst : {true, false}) {
+    SCOPED_TRACE(onFirst ? "on the first frames" : "on the last frames");
+    PuzzleStage s;
+    s.visit("dog");
+    s.wait(300);
+    Clip& a1 = s.part("a1");
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const int stage = int(i) + 1;
+      SCOPED_TRACE(stage);
+      for (int f : rows[i].outside) {
+        a1.gotoAndStop(f);
+        s.tap("button");
+        EXPECT_EQ(s.frameOf("s1"), stage);
+        EXPECT_FALSE(lit(s, rows[i].mark));
+      }
+      a1.gotoAndStop(onFirst ? rows[i].first : rows[i].last);
       s.tap("button");
-      EXPECT_EQ(s.frameOf("s1"), stage);
-      EXPECT_FALSE(lit(s, rows[i].mark));
+      EXPECT_TRUE(lit(s, rows[i].mark));
+      EXPECT_EQ(s.frameOf("s1"), std::min(stage + 1, 5));
     }
-    a1.gotoAndStop(rows[i].inside);
-    s.tap("button");
-    EXPECT_TRUE(lit(s, rows[i].mark));
-    EXPECT_EQ(s.frameOf("s1"), std::min(stage + 1, 5));
+    EXPECT_TRUE(s.puzzle<puzzlemovedog>().solved);
   }
-  EXPECT_TRUE(s.puzzle<puzzlemovedog>().solved);
 }
 
 TEST(TimingPuzzleTest, APressInTheFirst300msDoesNothing) {

@@ -65,24 +65,24 @@ TEST(Carousel, PressesDuringTheOneSecondMoveAreIgnored) {
   auto h = shellHost();
   ASSERT_TRUE(h->start()) << h->err.str();
   toLevelSelect(*h);
-  // The arrows look as they answer: dimmed through the move, so an ignored press reads.
+  // The arrows look as they answer: muted through the move, so an ignored press reads.
   Clip& root = *h->host.runtime().root();
-  auto dimmed = [&root] { return std::pair<bool, bool>(root.child("nextlevel").dimmed, root.child("prevlevel").dimmed); };
-  EXPECT_EQ(dimmed(), std::pair(false, false));
+  auto muted = [&root] { return std::pair<bool, bool>(root.child("nextlevel").muted, root.child("prevlevel").muted); };
+  EXPECT_EQ(muted(), std::pair(false, false));
   play(*h, "tap root.prevlevel");
   play(*h, "wait 500");
   EXPECT_DOUBLE_EQ(printed(*h, "root.coml.comlevel")["x"].get<double>(), 51 - 500) << "half way";
-  EXPECT_EQ(dimmed(), std::pair(true, true));
+  EXPECT_EQ(muted(), std::pair(true, true));
   play(*h, "tap root.prevlevel");
   play(*h, "tap root.nextlevel");
   play(*h, "wait 499");
   EXPECT_EQ(rootState(*h)["cc"], 1);
-  EXPECT_EQ(dimmed(), std::pair(true, true));
+  EXPECT_EQ(muted(), std::pair(true, true));
   play(*h, "wait 1");
   Strip s = strip(*h);
   EXPECT_EQ(s.cc, 1);
   EXPECT_DOUBLE_EQ(s.x, -949);
-  EXPECT_EQ(dimmed(), std::pair(false, false));
+  EXPECT_EQ(muted(), std::pair(false, false));
   // Once it has arrived the arrows answer again.
   press(*h, "prevlevel");
   EXPECT_EQ(strip(*h).cc, 2);

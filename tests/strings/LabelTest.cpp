@@ -190,6 +190,26 @@ std::set<std::string> shownKeys(std::vector<std::string>* faults) {
   return keys;
 }
 
+// The " N level" texts are shown once each: one label a key, placed on a screen of the root.
+TEST(Labels, EachLevelCaptionHasOneLabelOnAScreen) {
+  Library library;
+  ASSERT_TRUE(library.load(sourcePath("src"))) << library.errors().front();
+  const Symbol* main = library.find("Main");
+  ASSERT_NE(main, nullptr);
+  for (int n : {1, 2, 3, 5, 7, 9}) {
+    const std::string key = "IDS_TR_" + std::to_string(n) + "_LEVEL=";
+    SCOPED_TRACE(key);
+    std::vector<std::string> labels;
+    for (const auto& [name, symbol] : library.symbols())
+      for (const ChildDef& c : symbol.children)
+        if (symbol.className == "LabelClip" && c.name == "txt" && c.text.value == key) labels.push_back(name);
+    ASSERT_EQ(labels.size(), 1u);
+    int placed = 0;
+    for (const ChildDef& c : main->children) placed += c.symbol == labels[0];
+    EXPECT_EQ(placed, 1) << labels[0] << " on the root's screens";
+  }
+}
+
 TEST(ShippedTables, LackNoKeyThatAScreenShows) {
   std::vector<std::string> faults;
   const std::set<std::string> keys = shownKeys(&faults);

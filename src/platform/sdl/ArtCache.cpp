@@ -1,5 +1,5 @@
 // SVG pictures rasterised once per pixel size and cached as textures; see ArtCache.h.
-// Depends on SDL2 and ArtWorker (SDL2_image).
+// Depends on SDL2, SvgRaster and ArtWorker.
 #include "platform/sdl/ArtCache.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-// SVG pictures as textures: each file is read once, and rasterised by SDL2_image's SVG loader once
+// SVG pictures as textures: each file is read once, and rasterised (SvgRaster.h) once
 // per pixel size it is drawn at (its viewBox stretched to exactly that size, aspect not kept), then
 // kept in a cache whose byte budget follows the output's size (a few screens' worth: a phone at
 // full resolution cannot hold a whole room), least recently drawn out first, never what the frame
@@ -9,7 +9,7 @@
 // packed in memory (PackedArt.h), a few percent of its size, and is unpacked when shown. Also keeps the glow halos of pictures and tells which pictures are
 // opaque in every pixel (the renderer leaves out what they hide). Pictures made in code (the check
 // box) go through the same path. A missing or unreadable file draws nothing and is logged once.
-// Depends on SDL2, SDL2_image (IMG_LoadSizedSVG_RW) and ArtDiskCache.
+// Depends on SDL2, SvgRaster (librsvg, cairo), ArtWorker and ArtDiskCache.
 #pragma once
 
 #include <SDL.h>

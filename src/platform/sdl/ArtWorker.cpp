@@ -1,38 +1,11 @@
 // The worker that makes pictures ahead; see ArtWorker.h.
 #include "platform/sdl/ArtWorker.h"
 
-#include <SDL_image.h>
-
 #include <utility>
 
 #include "platform/sdl/ArtDiskCache.h"
 
 namespace tw {
-
-SDL_Surface* rasteriseSvg(const std::string& sizedSvg, int w, int h, std::string& error) {
-  SDL_RWops* rw = SDL_RWFromConstMem(sizedSvg.data(), static_cast<int>(sizedSvg.size()));
-  if (!rw) {
-    error = SDL_GetError();
-    return nullptr;
-  }
-  SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, w, h);
-  SDL_RWclose(rw);
-  if (!surface) error = std::string("SDL_image: ") + IMG_GetError();
-  return surface;
-}
-
-bool surfaceOpaque(const SDL_Surface* surface) {
-  const SDL_PixelFormat* f = surface->format;
-  if (!f->Amask) return true;
-  if (f->BytesPerPixel != 4 || SDL_MUSTLOCK(surface)) return false;
-  const auto* row = static_cast<const std::uint8_t*>(surface->pixels);
-  for (int y = 0; y < surface->h; ++y, row += surface->pitch) {
-    const auto* px = reinterpret_cast<const std::uint32_t*>(row);
-    for (int x = 0; x < surface->w; ++x)
-      if ((px[x] & f->Amask) != f->Amask) return false;
-  }
-  return true;
-}
 
 ArtWorker::ArtWorker(Mode mode, std::function<void()> onMade) : mode_(mode), onMade_(std::move(onMade)) {
   if (mode_ == Mode::Thread) thread_ = std::thread([this] { run(); });

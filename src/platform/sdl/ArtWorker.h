@@ -5,7 +5,7 @@
 // the picture under way is finished and handed in like the others. The worker waits while a
 // picture it made is not taken in yet, so made pictures never pile up in memory beside the cache. Inline mode does the work at
 // once on the caller's thread (tests and shots stay deterministic; a build without threads).
-// Depends on SDL2, SDL2_image (via rasteriseSvg) and ArtDiskCache.
+// Depends on SDL2, SvgRaster (librsvg, cairo), PackedArt and ArtDiskCache.
 #pragma once
 
 #include <SDL.h>
@@ -20,16 +20,11 @@
 #include <vector>
 
 #include "platform/sdl/PackedArt.h"
+#include "platform/sdl/SvgRaster.h"
 
 namespace tw {
 
 class ArtDiskCache;
-
-// The SVG text, already sized, as a new ARGB8888 surface of w x h; null with a reason on failure.
-// Safe on any thread.
-SDL_Surface* rasteriseSvg(const std::string& sizedSvg, int w, int h, std::string& error);
-// Every pixel fully opaque.
-bool surfaceOpaque(const SDL_Surface* surface);
 
 struct ArtJob {
   int source = -1, w = 0, h = 0;

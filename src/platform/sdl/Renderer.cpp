@@ -8,6 +8,7 @@
 #include <numbers>
 #include <string>
 
+#include "platform/NotYetLook.h"
 #include "platform/Runtime.h"
 #include "platform/Widgets.h"
 
@@ -161,14 +162,23 @@ void Renderer::drawClip(const Clip& c, const Affine& m, double alpha, bool evenH
   if (!c.visible && !evenHidden) return;
   double a = alpha * std::clamp(c.alpha.get(), 0.0, 1.0);
   if (a <= 0) return;  // children multiply by it too: nothing below shows
-  // A dimmed clip and everything in it is drawn darker, as if behind smoked glass.
+  // A not-yet clip and everything in it is drawn a little darker under its veil; a muted one
+  // (busy for a moment) darker still, with nothing over it.
   const double shadeBefore = shade_;
-  if (c.dimmed) shade_ *= kDimmedShade;
+  const bool veiled = c.dimmed && !inNotYet_;
+  if (c.dimmed) shade_ *= notyet::kDimmedShade;
+  if (c.muted) shade_ *= notyet::kMutedShade;
   struct Restore {
     double& v;
     double was;
-    ~Restore() { v = was; }
-  } restore{shade_, shadeBefore};
+    bool& in;
+    bool inWas;
+    ~Restore() {
+      v = was;
+      in = inWas;
+    }
+  } restore{shade_, shadeBefore, inNotYet_, inNotYet_};
+  if (c.dimmed) inNotYet_ = true;
   drawArt(c, m, a);
   if (gathering_) {
     // Texts are cheap to make and glows come with a selection: only pictures are made ahead.
@@ -183,6 +193,35 @@ void Renderer::drawClip(const Clip& c, const Affine& m, double alpha, bool evenH
     Affine place = off.x != 0 || off.y != 0 ? Affine::of(off.x, off.y, 1, 1, 0) * child->localMatrix() : child->localMatrix();
     drawClip(*child, m * place, a);
   }
+  // The veil and the padlock keep their own colours, whatever shade lies around them.
+  const double shadeInside = shade_;
+  shade_ = shadeBefore;
+  if (veiled) drawVeil(c, m, a);
+  if (!c.dimmed && !restore.inWas) drawLock(c, m, a);
+  shade_ = shadeInside;
+}
+
+const Symbol* Renderer::cueSymbol(const Clip& c, const char* name) const {
+  return c.attached() ? c.runtime().library().find(name) : nullptr;
+}
+
+void Renderer::drawVeil(const Clip& c, const Affine& m, double alpha) {
+  const Symbol* veil = cueSymbol(c, notyet::kVeil);
+  const Rect box = notyet::veilBox(c);
+  if (!veil || box.empty()) return;
+  addPieces(*veil, 1, m * notyet::fitInto(notyet::symbolArtBox(*veil), box), alpha);
+}
+
+void Renderer::drawLock(const Clip& parent, const Affine& m, double alpha) {
+  const Rect box = notyet::dimmedChildrenBox(parent);
+  if (box.empty()) return;
+  const Symbol* lock = cueSymbol(parent, notyet::kLock);
+  if (!lock) return;
+  const Rect art = notyet::symbolArtBox(*lock);
+  const std::optional<Affine> at = notyet::lockPlacement(box, m, ppuX_, ppuY_, art.w, outW_, outH_);
+  // The symbol's own art box moved so that its middle lands where the placement says.
+  if (!at) return;
+  addPieces(*lock, 1, *at * Affine{1, 0, 0, 1, -(art.x + art.w / 2), -(art.y + art.h / 2)}, alpha);
 }
 
 void Renderer::pixelSize(const Rect& r, const Affine& m, int& w, int& h) {

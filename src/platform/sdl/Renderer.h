@@ -5,12 +5,13 @@
 // nest correctly; alpha multiplies down the tree. A frame is gathered first and painted after:
 // a picture entirely under an opaque, unturned, fully shown picture above it, or entirely off the
 // output, is neither rasterised nor drawn. Texts and check boxes come in their colour from their
-// caches, so only dimmed clips are tinted while drawn.
+// caches, so only dimmed and muted clips are tinted while drawn. A dimmed clip (a control that will
+// work later) gets the not-yet veil and padlock of NotYetLook.h.
 // Limits: a glow haloes the clip's own art only (not its children, not text); alpha is applied to
 // each picture by itself, so overlapping children of a half-transparent clip show through each
 // other. A software renderer samples triangles without filtering, so there a picture turned
 // without skew is drawn with its smooth rotate-copy instead; a skewed one stays unfiltered.
-// Depends on SDL2, SDL2_image (SVG) and SDL2_ttf (text); see ArtCache.h and TextLayout.h.
+// Depends on SDL2, librsvg and cairo (SVG, SvgRaster.h) and SDL2_ttf (text); see ArtCache.h and TextLayout.h.
 #pragma once
 
 #include <SDL.h>
@@ -75,6 +76,11 @@ class Renderer {
   int sizeCap() const;
   void setOutput(double pixelsPerUnitX, double pixelsPerUnitY);
   std::vector<ArtCache::Wanted> gathered() const;
+  // The not-yet look (NotYetLook.h): the veil over a dimmed clip, and one padlock over the dimmed
+  // children of a clip.
+  void drawVeil(const Clip& c, const Affine& m, double alpha);
+  void drawLock(const Clip& parent, const Affine& m, double alpha);
+  const Symbol* cueSymbol(const Clip& c, const char* name) const;
   void drawText(const TextField& t, const Affine& m, double alpha);
   void drawCheckBox(const CheckBox& b, const Affine& m, double alpha);
   int checkBoxSource(bool ticked, std::uint32_t rgb);
@@ -107,8 +113,8 @@ class Renderer {
   ArtCache art_;
   TextLayout text_;
   double ppuX_ = 1, ppuY_ = 1;
-  static constexpr double kDimmedShade = 0.5;
-  double shade_ = 1;  // colour factor of the clips being drawn: below 1 inside a dimmed clip
+  double shade_ = 1;  // colour factor of the clips being drawn: below 1 inside a dimmed or muted clip
+  bool inNotYet_ = false;  // drawing inside a dimmed clip, whose veil covers what lies in it
   int outW_ = 0, outH_ = 0;
   int maxTexture_ = 4096;
   std::uint64_t budget_ = std::numeric_limits<std::uint64_t>::max();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/NotYetLook.h"
 #include "platform/Runtime.h"
 #include "platform/Widgets.h"
 
@@ -54,9 +55,13 @@ void WebCanvas::drawClip(const Clip& c, const Affine& m, double alpha) {
   if (!c.visible) return;
   const double a = alpha * std::clamp(c.alpha.get(), 0.0, 1.0);
   if (a <= 0) return;
-  // A dimmed clip and everything in it is drawn darker, by the desktop's shade.
+  // As on the desktop: a not-yet clip is drawn a little darker under its veil, a muted one darker.
   const double shadeBefore = shade_;
-  if (c.dimmed) shade_ *= kDimmedShade;
+  const bool inWas = inNotYet_;
+  const bool veiled = c.dimmed && !inNotYet_;
+  if (c.dimmed) shade_ *= notyet::kDimmedShade;
+  if (c.muted) shade_ *= notyet::kMutedShade;
+  if (c.dimmed) inNotYet_ = true;
   drawArt(c, m, a);
   if (auto* t = dynamic_cast<const TextField*>(&c)) drawText(*t, m, a);
   else if (auto* b = dynamic_cast<const CheckBox*>(&c)) drawCheckBox(*b, m, a);
@@ -66,7 +71,33 @@ void WebCanvas::drawClip(const Clip& c, const Affine& m, double alpha) {
     const Affine place = off.x != 0 || off.y != 0 ? Affine::of(off.x, off.y, 1, 1, 0) * child->localMatrix() : child->localMatrix();
     drawClip(*child, m * place, a);
   }
+  // The veil and the padlock keep their own colours.
   shade_ = shadeBefore;
+  inNotYet_ = inWas;
+  if (veiled) drawVeil(c, m, a);
+  if (!c.dimmed && !inWas) drawLock(c, m, a);
+}
+
+const Symbol* WebCanvas::cueSymbol(const Clip& c, const char* name) const {
+  return c.attached() ? c.runtime().library().find(name) : nullptr;
+}
+
+void WebCanvas::drawVeil(const Clip& c, const Affine& m, double alpha) {
+  const Symbol* veil = cueSymbol(c, notyet::kVeil);
+  const Rect box = notyet::veilBox(c);
+  if (!veil || box.empty()) return;
+  placeArt(*veil, 1, m * notyet::fitInto(notyet::symbolArtBox(*veil), box), alpha, nullptr);
+}
+
+void WebCanvas::drawLock(const Clip& parent, const Affine& m, double alpha) {
+  const Rect box = notyet::dimmedChildrenBox(parent);
+  if (box.empty()) return;
+  const Symbol* lock = cueSymbol(parent, notyet::kLock);
+  if (!lock) return;
+  const Rect art = notyet::symbolArtBox(*lock);
+  const std::optional<Affine> at = notyet::lockPlacement(box, m, ppuX_, ppuY_, art.w, ppuX_ * Runtime::kStageWidth, ppuY_ * Runtime::kStageHeight);
+  if (!at) return;
+  placeArt(*lock, 1, *at * Affine{1, 0, 0, 1, -(art.x + art.w / 2), -(art.y + art.h / 2)}, alpha, nullptr);
 }
 
 int WebCanvas::shaded(std::uint32_t rgb) const {
@@ -77,21 +108,24 @@ int WebCanvas::shaded(std::uint32_t rgb) const {
 void WebCanvas::drawArt(const Clip& c, const Affine& m, double alpha) {
   const Symbol* sym = c.symbol();
   if (!sym || sym->art.empty()) return;
+  const bool glowing = c.glow && c.glow->alpha > 0 && c.glow->strength > 0;
+  placeArt(*sym, c.currentFrame(), m, alpha, glowing ? &*c.glow : nullptr);
+}
+
+void WebCanvas::placeArt(const Symbol& sym, int frame, const Affine& m, double alpha, const Glow* glow) {
   // As on the desktop: a picture blown up far past the screen is made at most twice its size.
   const int cap = std::min(4096, static_cast<int>(2 * std::max(ppuX_ * Runtime::kStageWidth, ppuY_ * Runtime::kStageHeight)) + 1);
-  const int frame = c.currentFrame();
-  const bool glowing = c.glow && c.glow->alpha > 0 && c.glow->strength > 0;
-  for (const auto& piece : sym->art) {
+  for (const auto& piece : sym.art) {
     if (!piece.span.covers(frame)) continue;
     const Rect& r = piece.rect;
     const int w = std::min(pixels(length(m.a * r.w, m.b * r.w)), cap);
     const int h = std::min(pixels(length(m.c * r.h, m.d * r.h)), cap);
     if (w < 1 || h < 1) continue;
     const Affine unit = m * Affine{r.w, 0, 0, r.h, r.x, r.y};
-    const double blur = glowing ? std::clamp(c.glow->blur, 0.0, 255.0) * std::max(ppuX_, ppuY_) : 0;
+    const double blur = glow ? std::clamp(glow->blur, 0.0, 255.0) * std::max(ppuX_, ppuY_) : 0;
     tw_canvas_art(fileId(piece.file), unit.a, unit.b, unit.c, unit.d, unit.tx, unit.ty, w, h, alpha, shade_,
-                  glowing ? static_cast<int>(c.glow->color & 0xFFFFFF) : -1, blur, glowing ? std::clamp(c.glow->alpha, 0.0, 1.0) : 0,
-                  glowing ? std::min(c.glow->strength, 255.0) : 0);
+                  glow ? static_cast<int>(glow->color & 0xFFFFFF) : -1, blur, glow ? std::clamp(glow->alpha, 0.0, 1.0) : 0,
+                  glow ? std::min(glow->strength, 255.0) : 0);
   }
 }
 

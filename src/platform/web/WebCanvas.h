@@ -4,8 +4,9 @@
 // The page draws the art from the same SVG files, each rasterised by the browser once per pixel
 // size and kept; texts are laid out by the page in the same fonts (loaded as web fonts), with the
 // desktop's rules: wrap, shrink to fit, alignment by the paragraph's direction, vertical centring.
-// A glow is the clip's art drawn with a coloured shadow of its blur; a dimmed clip is drawn darker
-// and a cue's offset moves a picture, both as on the desktop.
+// A glow is the clip's art drawn with a coloured shadow of its blur; a dimmed clip gets the not-yet
+// veil and padlock, a muted one is drawn darker, and a cue's offset moves a picture, all as on the
+// desktop.
 // Limits: as the desktop renderer's (a glow haloes the clip's own art only; alpha is applied to
 // each picture by itself).
 // Depends on emscripten (EM_JS) and the page's TarnwickWeb object.
@@ -30,18 +31,22 @@ class WebCanvas {
  private:
   void drawClip(const Clip& c, const Affine& m, double alpha);
   void drawArt(const Clip& c, const Affine& m, double alpha);
+  // The pictures of a symbol's frame under m, haloed when a glow is given.
+  void placeArt(const Symbol& sym, int frame, const Affine& m, double alpha, const Glow* glow);
+  // The not-yet look, as on the desktop (NotYetLook.h).
+  void drawVeil(const Clip& c, const Affine& m, double alpha);
+  void drawLock(const Clip& parent, const Affine& m, double alpha);
+  const Symbol* cueSymbol(const Clip& c, const char* name) const;
   void drawText(const TextField& t, const Affine& m, double alpha);
   void drawCheckBox(const CheckBox& b, const Affine& m, double alpha);
   int fileId(const std::string& path);
   // A text colour darkened by the shade of the dimmed clips around it.
   int shaded(std::uint32_t rgb) const;
 
-  // As the desktop renderer darkens a dimmed clip: every channel by half.
-  static constexpr double kDimmedShade = 0.5;
-
   std::map<std::string, int> ids_;
   double ppuX_ = 1, ppuY_ = 1;
   double shade_ = 1;
+  bool inNotYet_ = false;
 };
 
 }  // namespace tw

@@ -243,9 +243,10 @@ class LetterGrid : public PropClip {
     if (!r || r->flags().get("mirror")) return;
     Clip& cell = *e.currentTarget;
     int n = numberAfter(cell.name, kCell);
-    // Before the note, and on a letter that is not in its word, the tile shakes its head.
+    // Before the note, and on a letter that is not in its word, the tile shakes its head and a
+    // "no" mark stays where the finger landed, as every refusal in the game leaves one.
     if (!r->flags().get("moih") || std::find(kGridTargets.begin(), kGridTargets.end(), n) == kGridTargets.end()) {
-      runtime().cues().refuse(cell);
+      runtime().cues().refuseAt(cell, {e.stageX, e.stageY});
       return;
     }
     ++count;
@@ -306,9 +307,10 @@ class PhoneKeypad : public PropClip {
   void digit(PointerEvent& e) {
     auto* r = dynamic_cast<FirstRoomEngine*>(room());
     if (!r) return;
-    // Four digits is all the window holds: a fifth key wants the clear key first.
+    // Four digits is all the window holds: a fifth key wants the clear key first; it shakes and
+    // leaves its "no" mark.
     if (r->cnlt >= 4) {
-      runtime().cues().refuse(*e.currentTarget);
+      runtime().cues().refuseAt(*e.currentTarget, {e.stageX, e.stageY});
       return;
     }
     ++r->cnlt;

@@ -36,6 +36,14 @@ const PropScript kUsedState = {
     frame(2, {stop()}),
 };
 
+// The colour box beside the star ("s43"): still and dull until the four pots are planted, lit
+// while its colours run, every tile held once the pairs are made, as its close-up shows.
+const PropScript kColourbox = {
+    frame(1, {stop()}),
+    frame(2, {stop()}),
+    frame(3, {stop()}),
+};
+
 // photoframe2 ("s3"): with item 2 in it, it holds items 9 and 10.
 const PropScript kPhotoframe2 = {
     frame(1, {stop()}),
@@ -165,6 +173,8 @@ void registerRoom2Props(ClassRegistry& classes) {
   addProp(classes, "redbut1Twin", twinOf(kRedbut1));
   addProp(classes, "redbut2", kRedbut2);
   addProp(classes, "redbut2Twin", twinOf(kRedbut2));
+  // the ring round a red button stands still: lit means a press would work now, and only that
+  addProp(classes, "l2_readyring", kUsedState);
   addProp(classes, "photoframe1", kUsedState);
   addProp(classes, "photoframe2", kPhotoframe2);
   addProp(classes, "photoframe2Twin", twinOf(kPhotoframe2));
@@ -175,6 +185,7 @@ void registerRoom2Props(ClassRegistry& classes) {
   addProp(classes, "l2_red1", kUsedState);
   addProp(classes, "blue1", kUsedState);
   addProp(classes, "greenpot", kUsedState);
+  addProp(classes, "l2_colourbox", kColourbox);
   addProp(classes, "starpuz", kStarpuz);
   addProp(classes, "starpuzTwin", twinOf(kStarpuz));
   addProp(classes, "catpuz", kCatpuz);

@@ -6,6 +6,10 @@
 namespace tw {
 namespace {
 
+// The four pots take their items once the clue of item 3 is read; the fourth, whichever it is,
+// lets item 3 go.
+const char* const kAllPots = "use3 & use4 & use5 & use6";
+
 // The picture frame of "s4" and its copy in the main view. Each red button starts one 600 ms
 // step of the frame once only (ph16, ph17); the step's own frame sets ph14 or ph15.
 Lines photoframe3Lines() {
@@ -40,10 +44,10 @@ Lines mainViewLines() {
              {"n4", {hide("object4")}},
              // 2. the small picture frames and their red buttons
              {"use1", {frame("photoframe1", 2), frame("redbut1.ready", 2)}},
-             {"ph12", {frame("redbut1", 2)}},
+             {"ph12", {frame("redbut1", 2), frame("redbut1.ready", 1)}},
              {"use2", {frame("photoframe2", 2)}},
              {"use2 & openhouse", {frame("redbut2.ready", 2)}},
-             {"ph13", {frame("redbut2", 2)}},
+             {"ph13", {frame("redbut2", 2), frame("redbut2.ready", 1)}},
          } +
          photoframe3Lines() +  // 3.
          Lines{
@@ -72,13 +76,13 @@ std::vector<Scene> scenes() {
       // scene  targets  pick-ups  restore lines, in order
       {"bg1", {}, {}, mainViewLines()},
       {"s1", {}, {}, {{"ph1", {frame("sofa", 2)}}}},
-      {"s2", {1}, {}, {{"use1", {frame("photoframe1", 2), hide("hitobj1"), frame("redbut1.ready", 2)}}, {"ph12", {frame("redbut1", 3)}}}},
+      {"s2", {1}, {}, {{"use1", {frame("photoframe1", 2), hide("hitobj1"), frame("redbut1.ready", 2)}}, {"ph12", {frame("redbut1", 3), frame("redbut1.ready", 1)}}}},
       {"s3",
        {2},
        {},
        {{"use2", {frame("photoframe2", 2), hide("hitobj2")}},
         {"use2 & openhouse", {frame("redbut2.ready", 2)}},
-        {"ph13", {frame("redbut2", 3)}}}},
+        {"ph13", {frame("redbut2", 3), frame("redbut2.ready", 1)}}}},
       {"s4", {}, {}, photoframe3Lines()},
       {"s5", {}, {3}, {{"n3", {hide("object3")}}}},
       {"s6",
@@ -88,7 +92,8 @@ std::vector<Scene> scenes() {
         {"use4", {hide("hitobj4"), frame("green1", 2)}},
         {"use5", {hide("hitobj5"), frame("red1", 2)}},
         {"use6", {hide("hitobj6"), frame("blue1", 2)}}}},
-      {"s43", {}, {}, {{"opencolors", {hide("hitc"), frame("starpuz", 2)}}}},
+      // the colour box shows its close-up's state: lit once the four pots are planted, held once solved
+      {"s43", {}, {}, {{kAllPots, {frame("colourbox", 2)}}, {"opencolors", {hide("hitc"), frame("starpuz", 2), frame("colourbox", 3)}}}},
       {"s7", {7}, {}, {{"use7", {hide("hitobj7"), frame("catpuz", 2)}}, {"openanimals", {frame("catpuz", 3)}}}},
       // the green planter stands at the lower right of the sideboard's view, as in the main view
       {"s8", {11}, {}, Lines{{"use8", {frame("bottcups", 3)}}, {"use11", {hide("hitobj11"), frame("brownpot", 2)}}} + wheelLines() + Lines{{"use9", {frame("greenpot", 2)}}}},
@@ -102,24 +107,22 @@ std::vector<Scene> scenes() {
        {},
        {{"use2", {frame("photoframe2", 2)}},
         {"use2 & openhouse", {frame("redbut2.ready", 2)}},
-        {"ph13", {frame("redbut2", 2)}},
+        {"ph13", {frame("redbut2", 2), frame("redbut2.ready", 1)}},
         {"n3", {hide("object3")}},
         // what stands right of the door in the main view: small frame 1, its button, the box
         {"use1", {frame("photoframe1", 2), frame("redbut1.ready", 2)}},
-        {"ph12", {frame("redbut1", 2)}},
+        {"ph12", {frame("redbut1", 2), frame("redbut1.ready", 1)}},
         {"n4", {hide("object4")}},
         {"use7", {frame("catpuz", 2)}},
         {"openanimals", {frame("catpuz", 3)}},
         {"opendoor", {hide("hita1"), frame("escapeway", 2)}}}},
       {"s18", {}, {}, {}},
       {"s19", {}, {}, {}},
-      {"s20", {}, {}, {}},
+      // until the four pots are planted a veil with the planted pots lies over the still colours
+      {"s20", {}, {}, {{kAllPots, {hide("notyet")}}}},
   };
 }
 
-// The four pots take their items once the clue of item 3 is read; the fourth, whichever it is,
-// lets item 3 go.
-const char* const kAllPots = "use3 & use4 & use5 & use6";
 
 std::vector<UseRule> rules() {
   return {
@@ -180,6 +183,13 @@ RoomData level2::roomData() {
   d.scenes = scenes();
   d.rules = rules();
   d.panels = panels();
+  d.targetPictures = {
+      // target  what it lies on, which shakes its head at an empty hand: the two small frames, the
+      // four pots, the carousel's keyhole, the cupboard's lock, the planter, the envelope's place
+      // for the sheet, the pot's gear socket
+      {1, "photoframe1"}, {2, "photoframe2"}, {3, "orange1"}, {4, "green1"}, {5, "red1"}, {6, "blue1"},
+      {7, "catpuz"}, {8, "bottcups"}, {9, "greenpot"}, {10, "panel3_mc.cllue"}, {11, "brownpot"},
+  };
   d.removals = {
       // freefun  condition  item  ad
       {1, "opendoor", 9, Ad::Yes},

@@ -118,6 +118,41 @@ TEST_F(Room1Test, TheLetterGridCountsOnlyAfterTheNoteAndSixPressesOnOneLetterSol
   EXPECT_TRUE(r.flag("mirror"));
 }
 
+// A press the room cannot take yet answers as every refusal in the game does: the control shakes
+// and a "no" mark stays where the finger landed, after the shake is over; nothing else changes.
+TEST_F(Room1Test, EarlyPressesOnTheKeypadAndTheLetterTilesLeaveTheLastingNoMark) {
+  struct Case {
+    const char* why;
+    std::vector<const char*> before;  // brings the control on screen
+    std::string press;
+    std::string unchanged;  // a path whose print must not change
+    std::vector<const char*> after;
+  };
+  const std::vector<Case> cases = {
+      {"a fifth digit on the keypad",
+       {"select 12", "tap room.pan3_mc.phone1_mc.g7", "tap room.pan3_mc.phone1_mc.g3", "tap room.pan3_mc.phone1_mc.g8",
+        "tap room.pan3_mc.phone1_mc.g4"},
+       "room.pan3_mc.phone1_mc.g1", "room.pan3_mc.phone1_mc.swp_txt", {"tap room.pan3_mc.close3_mc", "wait 600"}},
+      {"a letter tile before the note was read", {"tap room.hit3"}, "room.mi_mc.mi1_mc.l2", "room.mi_mc.mi1_mc", {"tap room.bck_btn"}},
+  };
+  take({12});
+  Cues& cues = r.h.host.runtime().cues();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    for (const char* line : c.before) ASSERT_TRUE(r.play({line}));
+    ASSERT_TRUE(r.ok("wait 1100"));  // any mark of the steps before has gone
+    const nlohmann::json before = r.print(c.unchanged);
+    const nlohmann::json flags = r.print("flags");
+    ASSERT_TRUE(r.ok("tap " + c.press) && r.ok("wait 400"));
+    EXPECT_EQ(cues.marksShown(Cues::kRefusedMark), 1) << "still there after the shake";
+    EXPECT_EQ(r.print(c.unchanged), before);
+    EXPECT_EQ(r.print("flags"), flags);
+    ASSERT_TRUE(r.ok("wait 700"));
+    EXPECT_EQ(cues.marksShown(Cues::kRefusedMark), 0) << "and gone a second after";
+    for (const char* line : c.after) ASSERT_TRUE(r.play({line}));
+  }
+}
+
 TEST_F(Room1Test, TheToyTakesItsBlocksOnlyOnceItem7HasBeenFound) {
   take({8});
   ASSERT_TRUE(r.play({"tap room.hit17", "select 8", "tap room.hitobj6"}));

@@ -107,7 +107,9 @@ class Room2 : public test::RoomPlay {
 
   // The colour pairs. The tiles run in lockstep, a phase apart, so which tiles can still make a
   // pair depends on the pairs made before; this order always leaves the last pair possible: tile 1
-  // then 3 (phases 1, 3), 2 then 4 (4, 2), 5 then 6 (3, 4), 8 then 7 (2, 1).
+  // then 3 (phases 1, 3), 2 then 4 (4, 2), 5 then 6 (3, 4), 8 then 7 (2, 1). Each pair is pressed
+  // on the last frame of its colour, the latest moment a player still sees it: the puzzle must
+  // read the colour the picture shows up to its very edge.
   bool solvePairs(const std::string& path) {
     struct Pick {
       int first, second, phase;
@@ -115,9 +117,12 @@ class Room2 : public test::RoomPlay {
     const Pick plan[] = {{1, 3, 1}, {2, 4, 4}, {5, 6, 3}, {8, 7, 2}};
     for (const Pick& p : plan) {
       const std::string first = path + ".s" + std::to_string(p.first), second = path + ".s" + std::to_string(p.second);
-      for (int waited = 0; phaseOf(first) != p.phase; waited += 33) {
-        if (waited > 3000) {
-          ADD_FAILURE() << first << " never reaches phase " << p.phase;
+      const FrameSpan* colour = phaseSpan(p.phase);
+      if (!colour) return false;
+      // A wait of 33 ms moves the timeline one frame or none, so no frame is passed over.
+      for (int waited = 0; frameOf(first + ".s") != colour->to; waited += 33) {
+        if (waited > 6000) {
+          ADD_FAILURE() << first << " never reaches the last frame of phase " << p.phase;
           return false;
         }
         ok("wait 33");
@@ -126,17 +131,22 @@ class Room2 : public test::RoomPlay {
     }
     return true;  // solved, the puzzle has shown its scene's back view and is gone
   }
-  // The colour a tile shows now, as its picture says: the colour tile's phase clip draws one
-  // picture a colour, 1 to 4 in the order they cycle, each on its own span of frames.
-  int phaseOf(const std::string& tile) {
+  // The frames on which the colour tile's phase clip draws colour `phase`: it draws one picture a
+  // colour, 1 to 4 in the order they cycle, each on its own span of frames.
+  const FrameSpan* phaseSpan(int phase) {
     const Symbol* phases = h.host.library().find("l2_colourphase");
-    if (!phases) {
-      ADD_FAILURE() << "no colour phase symbol in the library";
-      return 0;
+    if (!phases || phase < 1 || static_cast<std::size_t>(phase) > phases->art.size()) {
+      ADD_FAILURE() << "the colour phase symbol draws no phase " << phase;
+      return nullptr;
     }
-    const int frame = frameOf(tile + ".s");
-    for (std::size_t i = 0; i < phases->art.size(); ++i)
-      if (phases->art[i].span.covers(frame)) return static_cast<int>(i) + 1;
+    return &phases->art[static_cast<std::size_t>(phase) - 1].span;
+  }
+  // The colour a tile shows now (1 to 4), read from its phase clip's frame as its picture draws
+  // it; 0 when no phase's span holds the frame.
+  int phaseOf(const std::string& tile) {
+    const int f = frameOf(tile + ".s");
+    for (int phase = 1; phase <= 4; ++phase)
+      if (const FrameSpan* span = phaseSpan(phase); span && span->covers(f)) return phase;
     return 0;
   }
 

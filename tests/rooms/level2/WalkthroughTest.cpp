@@ -15,10 +15,10 @@ TEST(Room2Walkthrough, FromTheLevelSelectThroughEveryStepToTheLevelCompleteScree
   nlohmann::json root = r.print("root");
   EXPECT_EQ(root["bgClip"], nullptr) << "the room goes with the room screen";
   int seconds = root["timeCount2"].get<int>(), score = root["gameScore2"].get<int>();
-  // On seed 1 the walkthrough's waits come to 28 seconds of room time, and a room's score is
+  // On seed 1 the walkthrough's waits come to 29 seconds of room time, and a room's score is
   // 5,000,000 over its seconds, rounded down.
-  EXPECT_EQ(seconds, 28);
-  EXPECT_EQ(score, 178571);
+  EXPECT_EQ(seconds, 29);
+  EXPECT_EQ(score, 172413);
   EXPECT_EQ(r.print("root.levelscore_txt")["text"], std::to_string(score));
   // The room's time is stored at once; its score joins the record at the next completion.
   nlohmann::json save = r.print("save")["Ostrel"];

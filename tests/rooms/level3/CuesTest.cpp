@@ -3,13 +3,15 @@
 // and lights up the moment the clue is read, the lock's scene still on show under the panel; the
 // tank's ornaments wiggle at a tap without standing between the net and the water; a target
 // tapped with nothing in hand shakes what it lies on; the lamp's card, unlit, answers with a "no";
-// the fish key is drawn only where a tap can reach it.
+// the fish key is drawn only where a tap can reach it; the crank put together in its case, which
+// a tap on the case's icon can only look at, pulses in the case until it is taken out.
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/Cues.h"
+#include "platform/Clip.h"
 #include "tests/rooms/level3/Room3Play.h"
 
 namespace tw::room3test {
@@ -79,6 +81,28 @@ TEST(Room3Cues, TheRodCabinetsDialsLookNotYetUntilTheNoteIsUnfolded) {
   ASSERT_TRUE(r.ok("tap room.inventory.obj7") && r.ok("wait 1000") && r.ok("tap room.panel4_mc.note.clues"));
   ASSERT_TRUE(r.ok("tap room.panel4_mc.close4") && r.ok("wait 1000"));
   EXPECT_FALSE(dial->dimmed);
+}
+
+TEST(Room3Cues, TheCrankPutTogetherInItsCasePulsesThereUntilItIsTakenOut) {
+  Room3At r({}, {8, 4, 3});
+  ASSERT_TRUE(r.ready) << r.h.err.str();
+  Cues& cues = r.h.host.runtime().cues();
+  auto crank = [&r]() -> Clip* { return r.h.driver.resolve("room.panel5_mc.rods.object9", nullptr); };
+  ASSERT_TRUE(r.ok("tap room.inventory.obj8") && r.ok("wait 1000"));
+  ASSERT_TRUE(r.ok("tap room.inventory.obj4") && r.ok("tap room.panel5_mc.hitobj2"));
+  ASSERT_TRUE(r.ok("tap room.inventory.obj3") && r.ok("tap room.panel5_mc.rods.hitobj3"));
+  ASSERT_NE(crank(), nullptr);
+  EXPECT_TRUE(cues.beckoning(*crank())) << "offered while the case is open";
+  // Closed with the crank still inside: the pulse stops, and starts again when the case opens.
+  ASSERT_TRUE(r.ok("tap room.panel5_mc.close5") && r.ok("wait 1000"));
+  EXPECT_FALSE(cues.beckoning(*crank()));
+  ASSERT_TRUE(r.ok("tap room.inventory.obj8") && r.ok("wait 1000"));
+  EXPECT_TRUE(cues.beckoning(*crank()));
+  // A tap on the case's icon still only looks; the crank comes out of the case itself.
+  ASSERT_TRUE(r.ok("tap room.panel5_mc.rods.object9"));
+  EXPECT_FALSE(cues.beckoning(*crank()));
+  EXPECT_FALSE(crank()->glow.has_value()) << "the glow it had before: none";
+  EXPECT_EQ(r.strip(), (std::vector<int>{8, 9}));
 }
 
 TEST(Room3Cues, TheLetterAndBulbBoxLocksLookNotYetUntilTheirCluesAreRead) {
