@@ -6,6 +6,7 @@
 #include "platform/Cues.h"
 #include "platform/RandomSource.h"
 #include "platform/Runtime.h"
+#include "puzzles/PuzzleRoom.h"
 #include "puzzles/randomNumber.h"
 
 namespace tw::props {
@@ -187,6 +188,13 @@ void PropClip::perform(const act::Complete&) {
 void PropClip::perform(const act::When& a) {
   RoomApi* r = needRoom("a condition");
   if (r && holds(*r, a.cond)) run(a.then);
+}
+
+// The same not-yet look a puzzle gives its controls, so a picture of a board and the board agree.
+void PropClip::perform(const act::DimUntil& a) {
+  std::vector<Clip*> shown;
+  for (const auto& n : a.names) shown.push_back(&child(n));
+  dimUntilGatesOpen(*this, shown, a.gates);
 }
 
 void addProp(ClassRegistry& classes, const std::string& className, PropScript script) {

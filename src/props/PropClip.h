@@ -51,6 +51,7 @@ class PropClip : public Clip {
   void perform(const act::Faces& a);
   void perform(const act::Complete& a);
   void perform(const act::When& a);
+  void perform(const act::DimUntil& a);
 
   void readConditions(const Actions& actions);
   RoomApi* needRoom(const char* what);

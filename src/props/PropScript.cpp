@@ -16,7 +16,7 @@ Actions twinActions(const Actions& in) {
         [&out](const auto& x) {
           using T = std::decay_t<decltype(x)>;
           if constexpr (std::is_same_v<T, act::Stop> || std::is_same_v<T, act::Show> || std::is_same_v<T, act::Faces> ||
-                        std::is_same_v<T, act::HideTaken>) {
+                        std::is_same_v<T, act::HideTaken> || std::is_same_v<T, act::DimUntil>) {
             out.push_back(Action{x});
           } else if constexpr (std::is_same_v<T, act::PickUp>) {
             out.push_back(Action{act::HideTaken{x.name, takenFlagOf(x.name)}});
@@ -80,6 +80,9 @@ class DeclBuilder {
   }
   void add(int, const act::Complete&) {}
   void add(int f, const act::When& x) { collect(f, x.then); }
+  void add(int f, const act::DimUntil& x) {
+    for (const auto& n : x.names) reach(f, n);
+  }
 
   int frames_ = 1;
   std::map<int, std::vector<std::string>> children_;

@@ -124,11 +124,18 @@ struct When {
   Cond cond;
   Actions then;
 };
+// Own children drawn not-yet (dimmed) while any of the gate flags is false; they brighten the
+// moment the last one turns true, while the frame is still on show. Drawing only.
+struct DimUntil {
+  std::vector<std::string> gates;
+  std::vector<std::string> names;
+};
 }  // namespace act
 
 struct Action {
   std::variant<act::Stop, act::Show, act::PlayFrom, act::After, act::SetFlag, act::SetLater, act::Cover, act::PickUp,
-               act::HideTaken, act::Target, act::Arm, act::Label, act::DriveProp, act::Faces, act::Complete, act::When>
+               act::HideTaken, act::Target, act::Arm, act::Label, act::DriveProp, act::Faces, act::Complete, act::When,
+               act::DimUntil>
       v;
 };
 
@@ -171,6 +178,9 @@ inline Action faces(std::vector<int> fixed) { return {act::Faces{std::move(fixed
 inline Action randomFaces(int lo, int hi) { return {act::Faces{{}, lo, hi}}; }
 inline Action completion() { return {act::Complete{}}; }
 inline Action when(Cond cond, Actions then) { return {act::When{std::move(cond), std::move(then)}}; }
+inline Action dimUntil(std::vector<std::string> gates, std::vector<std::string> names) {
+  return {act::DimUntil{std::move(gates), std::move(names)}};
+}
 
 // The display twin of a holder: the same frames, each stopping where the holder stops and
 // falling back where it falls back, showing its faces, hiding the items already taken, and

@@ -31,10 +31,11 @@ void dimUntilGatesOpen(Clip& puzzle, const std::vector<Clip*>& controls, const s
   look();
   RoomApi* room = roomOf(puzzle);
   if (!room || gates.empty()) return;
-  // Keyed by the puzzle, owned by its lifetime: it goes with the puzzle.
-  room->flags().changed.add(
-      "gates#" + std::to_string(reinterpret_cast<std::uintptr_t>(&puzzle)), [look](const std::string&) { look(); }, puzzle.lifetime(),
-      true);
+  // Keyed by the puzzle and its first control (one clip may dim several groups on different
+  // gates), owned by the puzzle's lifetime: it goes with the puzzle.
+  const auto first = controls.empty() ? std::uintptr_t{0} : reinterpret_cast<std::uintptr_t>(controls.front());
+  room->flags().changed.add("gates#" + std::to_string(reinterpret_cast<std::uintptr_t>(&puzzle)) + "#" + std::to_string(first),
+                            [look](const std::string&) { look(); }, puzzle.lifetime(), true);
 }
 
 void askForAd(const Clip& puzzle) {

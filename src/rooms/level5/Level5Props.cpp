@@ -5,6 +5,7 @@
 
 #include "platform/ClassRegistry.h"
 #include "props/PropClip.h"
+#include "rooms/level5/Level5Puzzles.h"
 
 namespace tw {
 namespace {
@@ -46,7 +47,9 @@ const PropScript kCupboard1 = {
 };
 
 // boxcupboard ("s13"): frame 1 holds the lit-order puzzle; solved, its nine lights run for
-// 2200 ms under the cover and the doors open on item 9.
+// 2200 ms under the cover and the doors open on item 9. Under the buttons the board says what it
+// waits for, each part lit once it is there: the battery bay (lit once the battery is carried)
+// and the corner of its blueprint (lit once the blueprint is read).
 std::vector<Action> lightsOn() {
   std::vector<Action> a;
   for (int k = 1; k <= 9; ++k) a.push_back(drive(own("s" + std::to_string(k)), {.play = 2}));
@@ -57,11 +60,21 @@ PropScript boxcupboard() {
   for (auto& a : lightsOn()) lit.push_back(a);
   lit.push_back(after(2200, {show(4)}));
   return {
-      frame(1, {stop()}),
+      frame(1, {stop(), dimUntil({"n2"}, {"bay"}), dimUntil({"ph3"}, {"plan"})}),
       frame(2, {stop()}),
       frame(3, lit),
       frame(4, {stop(), set("ph7"), pickUp("object9"), hideCover()}),
   };
+}
+
+// The board seen from further off: its buttons are pictures of the puzzle's own buttons, dim
+// exactly while the puzzle in the close-up is.
+PropScript boxcupboardTwin() {
+  PropScript twin = twinOf(boxcupboard());
+  std::vector<std::string> buttons;
+  for (int k = 1; k <= 9; ++k) buttons.push_back("b" + std::to_string(k));
+  twin.front().actions.push_back(dimUntil(puzzleeglow::spec().gates, buttons));
+  return twin;
 }
 
 // roundrot ("s14"): the crank (item 10) fitted, it turns for 300 ms and the ring puzzle comes up
@@ -155,7 +168,7 @@ void registerRoom5Props(ClassRegistry& classes) {
   addProp(classes, "cupboard1", kCupboard1);
   addProp(classes, "cupboard1Twin", twinOf(kCupboard1));
   addProp(classes, "boxcupboard", boxcupboard());
-  addProp(classes, "boxcupboardTwin", twinOf(boxcupboard()));
+  addProp(classes, "boxcupboardTwin", boxcupboardTwin());
   addProp(classes, "roundrot", kRoundrot);
   addProp(classes, "roundrotTwin", twinOf(kRoundrot));
   addProp(classes, "wheelpuzz", kWheelpuzz);

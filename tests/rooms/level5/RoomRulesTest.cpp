@@ -380,5 +380,63 @@ TEST(Room5Scenes, EveryBackLabelLeadsWhereTheRoomSays) {
   }
 }
 
+TEST(Room5LitOrder, TheBoardSeenFromTheRoomLooksAsItsCloseUpDoes) {
+  // The main view's picture of the board and the board itself agree on every state short of
+  // solved: the buttons dim until the blueprint is read and the battery carried, the bay until
+  // the battery is carried, the blueprint's corner until it is read.
+  struct Case {
+    const char* why;
+    bool read, battery;
+  };
+  const Case cases[] = {{"nothing yet", false, false}, {"blueprint read", true, false}, {"battery carried", false, true}, {"both", true, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    Room5At r({}, {});
+    ASSERT_TRUE(r.ready) << r.h.err.str();
+    if (c.read) r.room().flags().set("ph3");
+    if (c.battery) r.room().addItem(2);
+    struct Look {
+      bool buttons, bay, plan;
+    };
+    auto look = [&r](const std::string& buttons) {
+      Clip& board = r.room().child("boxcupboard");
+      bool allDim = true, anyDim = false;
+      for (int k = 1; k <= 9; ++k) {
+        const bool d = board.findAt(buttons + std::to_string(k))->dimmed;
+        allDim = allDim && d;
+        anyDim = anyDim || d;
+      }
+      EXPECT_EQ(allDim, anyDim) << "the nine buttons look alike";
+      return Look{anyDim, board.child("bay").dimmed, board.child("plan").dimmed};
+    };
+    ASSERT_TRUE(r.ok("tap room.hit6"));
+    ASSERT_TRUE(r.ok("wait 300"));
+    const Look near = look("puzzleeglow.s");
+    ASSERT_TRUE(r.ok("tap room.backbtn"));
+    ASSERT_TRUE(r.ok("wait 300"));
+    const Look far = look("b");
+    EXPECT_EQ(near.buttons, !(c.read && c.battery));
+    EXPECT_EQ(near.bay, !c.battery);
+    EXPECT_EQ(near.plan, !c.read);
+    EXPECT_EQ(far.buttons, near.buttons);
+    EXPECT_EQ(far.bay, near.bay);
+    EXPECT_EQ(far.plan, near.plan);
+  }
+}
+
+TEST(Room5LitOrder, TheBoardInTheRoomBrightensTheMomentTheBlueprintIsRead) {
+  // The blueprint is opened in its panel over whatever view is up, the main view among them:
+  // reading it there lights the board's picture behind the panel at once, not on the next visit.
+  Room5At r({}, {2});
+  ASSERT_TRUE(r.ready) << r.h.err.str();
+  Clip& board = r.room().child("boxcupboard");
+  EXPECT_TRUE(board.child("b1").dimmed);
+  EXPECT_TRUE(board.child("plan").dimmed);
+  EXPECT_FALSE(board.child("bay").dimmed) << "the battery is carried";
+  r.room().flags().set("ph3");
+  EXPECT_FALSE(board.child("b1").dimmed);
+  EXPECT_FALSE(board.child("plan").dimmed);
+}
+
 }  // namespace
 }  // namespace tw::room5test
