@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/Runtime.h"
+
 namespace tw::notyet {
 
 Rect contentBounds(const Clip& c) {
@@ -52,6 +54,29 @@ Rect symbolArtBox(const Symbol& s) {
   for (const auto& a : s.art)
     if (a.span.covers(1)) r = r.united(a.rect);
   return r;
+}
+
+namespace {
+const Symbol* cueSymbol(const Clip& c, const char* name) { return c.attached() ? c.runtime().library().find(name) : nullptr; }
+}  // namespace
+
+std::optional<Mark> veilMark(const Clip& c, const Affine& m) {
+  const Symbol* veil = cueSymbol(c, kVeil);
+  const Rect box = veilBox(c);
+  if (!veil || box.empty()) return std::nullopt;
+  return Mark{veil, m * fitInto(symbolArtBox(*veil), box)};
+}
+
+std::optional<Mark> lockMark(const Clip& parent, const Affine& m, double ppuX, double ppuY, double outW, double outH) {
+  const Rect box = dimmedChildrenBox(parent);
+  if (box.empty()) return std::nullopt;
+  const Symbol* lock = cueSymbol(parent, kLock);
+  if (!lock) return std::nullopt;
+  const Rect art = symbolArtBox(*lock);
+  const std::optional<Affine> at = lockPlacement(box, m, ppuX, ppuY, art.w, outW, outH);
+  if (!at) return std::nullopt;
+  // The symbol's own art box moved so that its middle lands where the placement says.
+  return Mark{lock, *at * Affine{1, 0, 0, 1, -(art.x + art.w / 2), -(art.y + art.h / 2)}};
 }
 
 }  // namespace tw::notyet

@@ -47,4 +47,15 @@ Affine fitInto(const Rect& art, const Rect& target);
 // The union of a symbol's art on frame 1.
 Rect symbolArtBox(const Symbol& s);
 
+// A mark to paint: its symbol and the transform from the symbol's units to output pixels.
+struct Mark {
+  const Symbol* symbol;
+  Affine at;
+};
+// The veil over the dimmed clip c drawn under m (c's units to output pixels); none when the clip
+// shows nothing or its library has no veil.
+std::optional<Mark> veilMark(const Clip& c, const Affine& m);
+// The one padlock over the dimmed children of `parent` drawn under m (as lockPlacement).
+std::optional<Mark> lockMark(const Clip& parent, const Affine& m, double ppuX, double ppuY, double outW, double outH);
+
 }  // namespace tw::notyet

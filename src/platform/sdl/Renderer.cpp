@@ -201,27 +201,12 @@ void Renderer::drawClip(const Clip& c, const Affine& m, double alpha, bool evenH
   shade_ = shadeInside;
 }
 
-const Symbol* Renderer::cueSymbol(const Clip& c, const char* name) const {
-  return c.attached() ? c.runtime().library().find(name) : nullptr;
-}
-
 void Renderer::drawVeil(const Clip& c, const Affine& m, double alpha) {
-  const Symbol* veil = cueSymbol(c, notyet::kVeil);
-  const Rect box = notyet::veilBox(c);
-  if (!veil || box.empty()) return;
-  addPieces(*veil, 1, m * notyet::fitInto(notyet::symbolArtBox(*veil), box), alpha);
+  if (auto mark = notyet::veilMark(c, m)) addPieces(*mark->symbol, 1, mark->at, alpha);
 }
 
 void Renderer::drawLock(const Clip& parent, const Affine& m, double alpha) {
-  const Rect box = notyet::dimmedChildrenBox(parent);
-  if (box.empty()) return;
-  const Symbol* lock = cueSymbol(parent, notyet::kLock);
-  if (!lock) return;
-  const Rect art = notyet::symbolArtBox(*lock);
-  const std::optional<Affine> at = notyet::lockPlacement(box, m, ppuX_, ppuY_, art.w, outW_, outH_);
-  // The symbol's own art box moved so that its middle lands where the placement says.
-  if (!at) return;
-  addPieces(*lock, 1, *at * Affine{1, 0, 0, 1, -(art.x + art.w / 2), -(art.y + art.h / 2)}, alpha);
+  if (auto mark = notyet::lockMark(parent, m, ppuX_, ppuY_, outW_, outH_)) addPieces(*mark->symbol, 1, mark->at, alpha);
 }
 
 void Renderer::pixelSize(const Rect& r, const Affine& m, int& w, int& h) {

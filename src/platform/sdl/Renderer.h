@@ -80,7 +80,6 @@ class Renderer {
   // children of a clip.
   void drawVeil(const Clip& c, const Affine& m, double alpha);
   void drawLock(const Clip& parent, const Affine& m, double alpha);
-  const Symbol* cueSymbol(const Clip& c, const char* name) const;
   void drawText(const TextField& t, const Affine& m, double alpha);
   void drawCheckBox(const CheckBox& b, const Affine& m, double alpha);
   int checkBoxSource(bool ticked, std::uint32_t rgb);

@@ -78,26 +78,13 @@ void WebCanvas::drawClip(const Clip& c, const Affine& m, double alpha) {
   if (!c.dimmed && !inWas) drawLock(c, m, a);
 }
 
-const Symbol* WebCanvas::cueSymbol(const Clip& c, const char* name) const {
-  return c.attached() ? c.runtime().library().find(name) : nullptr;
-}
-
 void WebCanvas::drawVeil(const Clip& c, const Affine& m, double alpha) {
-  const Symbol* veil = cueSymbol(c, notyet::kVeil);
-  const Rect box = notyet::veilBox(c);
-  if (!veil || box.empty()) return;
-  placeArt(*veil, 1, m * notyet::fitInto(notyet::symbolArtBox(*veil), box), alpha, nullptr);
+  if (auto mark = notyet::veilMark(c, m)) placeArt(*mark->symbol, 1, mark->at, alpha, nullptr);
 }
 
 void WebCanvas::drawLock(const Clip& parent, const Affine& m, double alpha) {
-  const Rect box = notyet::dimmedChildrenBox(parent);
-  if (box.empty()) return;
-  const Symbol* lock = cueSymbol(parent, notyet::kLock);
-  if (!lock) return;
-  const Rect art = notyet::symbolArtBox(*lock);
-  const std::optional<Affine> at = notyet::lockPlacement(box, m, ppuX_, ppuY_, art.w, ppuX_ * Runtime::kStageWidth, ppuY_ * Runtime::kStageHeight);
-  if (!at) return;
-  placeArt(*lock, 1, *at * Affine{1, 0, 0, 1, -(art.x + art.w / 2), -(art.y + art.h / 2)}, alpha, nullptr);
+  const double outW = ppuX_ * Runtime::kStageWidth, outH = ppuY_ * Runtime::kStageHeight;
+  if (auto mark = notyet::lockMark(parent, m, ppuX_, ppuY_, outW, outH)) placeArt(*mark->symbol, 1, mark->at, alpha, nullptr);
 }
 
 int WebCanvas::shaded(std::uint32_t rgb) const {

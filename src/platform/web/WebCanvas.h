@@ -36,7 +36,6 @@ class WebCanvas {
   // The not-yet look, as on the desktop (NotYetLook.h).
   void drawVeil(const Clip& c, const Affine& m, double alpha);
   void drawLock(const Clip& parent, const Affine& m, double alpha);
-  const Symbol* cueSymbol(const Clip& c, const char* name) const;
   void drawText(const TextField& t, const Affine& m, double alpha);
   void drawCheckBox(const CheckBox& b, const Affine& m, double alpha);
   int fileId(const std::string& path);
