@@ -11,7 +11,7 @@ namespace tw {
 void RoomEngine::hitfunction(PointerEvent& e) {
   int target = numberAfter(e.currentTarget->name, names::kTarget);
   if (dummy == 0) {
-    answerEmptyHand(target);
+    answerEmptyHand(target, {e.stageX, e.stageY});
     return;
   }
   int item = dummy;
@@ -29,10 +29,12 @@ void RoomEngine::hitfunction(PointerEvent& e) {
   stagefix();
 }
 
-void RoomEngine::answerEmptyHand(int target) {
+void RoomEngine::answerEmptyHand(int target, Point where) {
+  // The shake is over in a quarter of a second; the "no" mark where the finger landed stays a
+  // second, as after a wrong item, so a player who looks back a moment later still sees the answer.
   for (const auto& [t, picture] : data_.targetPictures)
     if (t == target) {
-      runtime().cues().refuse(at(picture));
+      runtime().cues().refuseAt(at(picture), where);
       return;
     }
 }
