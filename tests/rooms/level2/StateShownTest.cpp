@@ -182,7 +182,7 @@ TEST(Room2State, EveryTapOfThePlaytestAnswersWhereTheFingerLanded) {
     std::vector<const char*> given;
     int hand;                        // the item taken in hand first; 0: none
     std::vector<const char*> reach;  // taps that lead to the scene
-    double x, y;
+    int x, y;  // on the stage
     Answer answer;
     const char* what;  // what shakes or bounces, from the room; for Works the flag the tap sets
   };
