@@ -103,7 +103,7 @@ class RoomEngine : public Clip, public RoomApi {
   void openPanelOf(const Panel& panel);
   const Clip* openPanelClip() const;  // the panel on show, null when none
   void fire(const UseRule& rule);
-  void answerEmptyHand(int target, Point where);
+  void answerEmptyHand(int target);
   void bounceFurniture(PointerEvent& e);
   const Panel* panelOfItem(int item) const;
   const Panel* panelNumbered(int n) const;

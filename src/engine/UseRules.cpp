@@ -11,7 +11,7 @@ namespace tw {
 void RoomEngine::hitfunction(PointerEvent& e) {
   int target = numberAfter(e.currentTarget->name, names::kTarget);
   if (dummy == 0) {
-    answerEmptyHand(target, {e.stageX, e.stageY});
+    answerEmptyHand(target);
     return;
   }
   int item = dummy;
@@ -29,12 +29,10 @@ void RoomEngine::hitfunction(PointerEvent& e) {
   stagefix();
 }
 
-void RoomEngine::answerEmptyHand(int target, Point where) {
-  // The shake is over in a quarter of a second; the "no" mark where the finger landed stays a
-  // second, as after a wrong item, so a player who looks back a moment later still sees the answer.
+void RoomEngine::answerEmptyHand(int target) {
   for (const auto& [t, picture] : data_.targetPictures)
     if (t == target) {
-      runtime().cues().refuseAt(at(picture), where);
+      runtime().cues().refuse(at(picture));
       return;
     }
 }

@@ -173,8 +173,8 @@ TEST(Room2State, ATargetTappedWithAnEmptyHandShakesWhatItLiesOn) {
 }
 
 // The taps of a playtest that showed nothing, at the stage points the player used. Each must
-// answer in a shot taken right after it: a target refuses an empty hand (it shakes, and the "no"
-// mark stays a second), furniture bounces, and the watering can works anywhere on the planter.
+// answer in a shot taken right after it: a target refuses an empty hand (it shakes), furniture
+// bounces, and the watering can works anywhere on the planter.
 TEST(Room2State, EveryTapOfThePlaytestAnswersWhereTheFingerLanded) {
   enum class Answer { Refuses, Bounces, Works };
   struct Case {
@@ -227,8 +227,6 @@ TEST(Room2State, EveryTapOfThePlaytestAnswersWhereTheFingerLanded) {
     if (c.answer == Answer::Refuses) {
       EXPECT_TRUE(cues.shaking(*picture));
       EXPECT_NE(picture->drawOffset->x, 0) << "side to side: not like this";
-      ASSERT_TRUE(r.ok("wait 560"));
-      EXPECT_EQ(cues.marksShown(Cues::kRefusedMark), 1) << "the no mark is still there when the player looks again";
     } else {
       EXPECT_TRUE(cues.bouncing(*picture));
       EXPECT_FALSE(cues.shaking(*picture)) << "furniture never says no";
