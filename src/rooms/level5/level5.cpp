@@ -74,11 +74,12 @@ std::vector<Scene> scenes() {
       {"s3", {}, {}, seen({"boxcupboard", "object2", "wheelpuzz"}) + bulbcupsLines() + wheelcupsLines()},
       {"s4", {1}, {}, seen({"boxcupboard", "wheelcups"}) + Lines{{"use1", {hide("hitobj1"), frame("bulbcups", 4)}}, {"n4", {frame("bulbcups", 5)}}}},
       {"s5", {3}, {}, seen({"object2"}) + Lines{{"use3", {hide("hitobj3"), frame("wheelcups", 4)}}, {"k7", {frame("wheelcups", 5)}}} + bulbcupsLines()},
-      {"s6", {2}, {}, seen({"object7", "roundrot", "boxcupboard", "bulbcups", "wheelpuzz"}) +
-                          Lines{{"use2", {hide("hitobj2"), frame("lamp", 3)}}} + wheelcupsLines()},
+      // the lamp seen close, alone on its wall: no neighbour to restore
+      {"s6", {2}, {}, {{"use2", {hide("hitobj2"), frame("lamp", 3)}}}},
       {"s43", {}, {}, {}},
       {"s8", {}, {2}, seen({"bulbcups", "wheelcups"})},
-      {"s9", {}, {}, seen({"object1", "object7"}) + Lines{{"opennumber", {hide("hita5"), frame("cupboard1", 2)}}}},
+      // the cupboard fills the frame; only the edges of the door and the pinboard show beside it
+      {"s9", {}, {}, {{"opennumber", {hide("hita5"), frame("cupboard1", 2)}}}},
       {"s10", {}, {}, {}},
       {"s11", {}, {}, seen({"object1", "cupboard1", "roundrot", "boxcupboard"}) + Lines{{"n7", {hide("object7")}}}},
       {"s12", {}, {7}, seen({"object1", "cupboard1", "roundrot"})},
