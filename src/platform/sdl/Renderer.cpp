@@ -54,7 +54,7 @@ double snapSide(double from, double delta, int size) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, std::filesystem::path fontsDir, std::ostream& log)
-    : renderer_(renderer), art_(renderer, log), text_(renderer, std::move(fontsDir), log) {
+    : renderer_(renderer), art_(renderer, log), text_(renderer, std::move(fontsDir), log), composed_(renderer) {
   SDL_RendererInfo info;
   if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
     if (info.max_texture_width > 0) maxTexture_ = std::min(maxTexture_, info.max_texture_width);
@@ -386,9 +386,92 @@ void Renderer::flush() {
     }
     if (opaque && item.square && item.color.a == 255 && item.inner.area() > 0) covers.push_back(item.inner);
   }
-  for (const auto& item : items_)
-    if (item.texture) paint(item);
+  paintFrame();
   drawn_ = items_.size() - hidden_;
+}
+
+PaintedBox Renderer::paintedBox(const Item& item) const {
+  int realW = 0, realH = 0;
+  SDL_QueryTexture(item.texture, nullptr, nullptr, &realW, &realH);
+  PaintKey key;
+  if (item.source >= 0) {
+    // A picture is its file at a size: the same pixels whichever texture holds them now (the
+    // cache may have made it again meanwhile, at another address).
+    key.add(1).add(item.source).add(item.makeW).add(item.makeH);
+  } else {
+    // Texts and halos leave their caches only at the end of a frame that did not draw them, so
+    // a texture the last frame drew is still the same texture here.
+    key.add(2).add(static_cast<const void*>(item.texture));
+  }
+  key.add(realW).add(realH).add(item.p0.x).add(item.p0.y).add(item.u.x).add(item.u.y).add(item.v.x).add(item.v.y);
+  const SDL_Color& c = item.color;
+  const std::uint32_t rgba = std::uint32_t{c.r} << 24 | std::uint32_t{c.g} << 16 | std::uint32_t{c.b} << 8 | c.a;
+  key.add(static_cast<std::uint64_t>(rgba) << 1 | (item.square ? 1u : 0u));
+  PaintedBox out;
+  out.key = key.value();
+  out.box = PixelRect{static_cast<int>(item.bounds.x0), static_cast<int>(item.bounds.y0), static_cast<int>(item.bounds.x1),
+                      static_cast<int>(item.bounds.y1)};
+  if (software_) {
+    // Only a copy pixel for pixel, unturned, unflipped and wholly on the output (paint cuts the
+    // others to the output itself) comes out the same through a clip rectangle: the software
+    // renderer starts a scaled or turned copy's sampling afresh at the clip's edge.
+    const Point q{item.p0.x + item.u.x + item.v.x, item.p0.y + item.u.y + item.v.y};
+    out.clipsExactly = item.square && item.u.y == 0 && item.v.x == 0 && item.u.x == realW && item.v.y == realH && item.p0.x >= -1 &&
+                       item.p0.y >= -1 && q.x <= outW_ + 1 && q.y <= outH_ + 1;
+  }
+  if (!out.clipsExactly) {
+    // Rounding in a turned or stretched copy may reach a pixel past the quad.
+    out.box = PixelRect{std::max(out.box.x0 - 2, 0), std::max(out.box.y0 - 2, 0), std::min(out.box.x1 + 2, outW_), std::min(out.box.y1 + 2, outH_)};
+  }
+  return out;
+}
+
+void Renderer::paintFrame() {
+  std::vector<PaintedBox> now;
+  std::vector<const Item*> painted;
+  for (const auto& item : items_)
+    if (item.texture) {
+      now.push_back(paintedBox(item));
+      painted.push_back(&item);
+    }
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  SDL_GetRenderDrawBlendMode(renderer_, &blend);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  if (!compose_ || !composed_.begin(outW_, outH_)) {
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, blend);
+    for (const Item* item : painted) paint(*item);
+    composed_.lose();
+    lastPainted_.clear();
+    repainted_ = static_cast<long long>(outW_) * outH_;
+    return;
+  }
+  Damage damage;
+  if (composed_.holds()) {
+    damage = damageBetween(lastPainted_, now, outW_, outH_);
+  } else {
+    damage.rects.assign(1, PixelRect{0, 0, outW_, outH_});
+    damage.whole = true;
+  }
+  repainted_ = 0;
+  for (const auto& r : damage.rects) {
+    const SDL_Rect clip{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    if (damage.whole) {
+      SDL_RenderClear(renderer_);
+    } else {
+      SDL_RenderSetClipRect(renderer_, &clip);
+      SDL_RenderFillRect(renderer_, &clip);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, blend);
+    for (std::size_t i = 0; i < painted.size(); ++i)
+      if (damage.whole || now[i].box.meets(r)) paint(*painted[i]);
+    repainted_ += r.area();
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  composed_.end();
+  lastPainted_ = std::move(now);
 }
 
 void Renderer::paint(const Item& item) {
