@@ -9,6 +9,12 @@ ComposedFrame::~ComposedFrame() {
 
 bool ComposedFrame::begin(int w, int h) {
   if (unable_ || !renderer_ || w < 1 || h < 1) return false;
+  if (inPlace_) {
+    if (w != w_ || h != h_) holds_ = false;
+    w_ = w;
+    h_ = h;
+    return true;
+  }
   if (!target_ || w != w_ || h != h_) {
     if (target_) SDL_DestroyTexture(target_);
     target_ = nullptr;
@@ -33,9 +39,10 @@ bool ComposedFrame::begin(int w, int h) {
 }
 
 void ComposedFrame::end() {
+  holds_ = true;
+  if (inPlace_) return;
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
-  holds_ = true;
 }
 
 }  // namespace tw

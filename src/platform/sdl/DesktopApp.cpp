@@ -138,8 +138,14 @@ class Desktop {
         switch (ev.window.event) {
           case SDL_WINDOWEVENT_FOCUS_GAINED: rt_.activate(); break;
           case SDL_WINDOWEVENT_FOCUS_LOST: rt_.deactivate(); break;
+          // The window may have dropped what it showed: the kept frame is painted again whole.
           case SDL_WINDOWEVENT_EXPOSED:
-          case SDL_WINDOWEVENT_SIZE_CHANGED: damaged_ = true; break;
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_RESTORED:
+            draw_.invalidate();
+            damaged_ = true;
+            break;
           default: break;
         }
         break;

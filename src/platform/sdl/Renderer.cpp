@@ -54,13 +54,14 @@ double snapSide(double from, double delta, int size) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, std::filesystem::path fontsDir, std::ostream& log)
-    : renderer_(renderer), art_(renderer, log), text_(renderer, std::move(fontsDir), log), composed_(renderer) {
+    : renderer_(renderer), art_(renderer, log), text_(renderer, std::move(fontsDir), log) {
   SDL_RendererInfo info;
   if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
     if (info.max_texture_width > 0) maxTexture_ = std::min(maxTexture_, info.max_texture_width);
     if (info.max_texture_height > 0) maxTexture_ = std::min(maxTexture_, info.max_texture_height);
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   }
+  composed_ = std::make_unique<ComposedFrame>(renderer_, software_);
 }
 
 void Renderer::setOutput(double pixelsPerUnitX, double pixelsPerUnitY) {
@@ -411,14 +412,9 @@ PaintedBox Renderer::paintedBox(const Item& item) const {
   out.key = key.value();
   out.box = PixelRect{static_cast<int>(item.bounds.x0), static_cast<int>(item.bounds.y0), static_cast<int>(item.bounds.x1),
                       static_cast<int>(item.bounds.y1)};
-  if (software_) {
-    // Only a copy pixel for pixel, unturned, unflipped and wholly on the output (paint cuts the
-    // others to the output itself) comes out the same through a clip rectangle: the software
-    // renderer starts a scaled or turned copy's sampling afresh at the clip's edge.
-    const Point q{item.p0.x + item.u.x + item.v.x, item.p0.y + item.u.y + item.v.y};
-    out.clipsExactly = item.square && item.u.y == 0 && item.v.x == 0 && item.u.x == realW && item.v.y == realH && item.p0.x >= -1 &&
-                       item.p0.y >= -1 && q.x <= outW_ + 1 && q.y <= outH_ + 1;
-  }
+  // Only a copy pixel for pixel comes out the same through a clip rectangle on the software
+  // renderer, which starts a scaled or turned copy's sampling afresh at the clip's edge.
+  if (software_) out.clipsExactly = pixelForPixel(item, realW, realH);
   if (!out.clipsExactly) {
     // Rounding in a turned or stretched copy may reach a pixel past the quad.
     out.box = PixelRect{std::max(out.box.x0 - 2, 0), std::max(out.box.y0 - 2, 0), std::min(out.box.x1 + 2, outW_), std::min(out.box.y1 + 2, outH_)};
@@ -438,17 +434,17 @@ void Renderer::paintFrame() {
   SDL_GetRenderDrawBlendMode(renderer_, &blend);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  if (!compose_ || !composed_.begin(outW_, outH_)) {
+  if (!compose_ || !composed_->begin(outW_, outH_)) {
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, blend);
     for (const Item* item : painted) paint(*item);
-    composed_.lose();
+    composed_->lose();
     lastPainted_.clear();
     repainted_ = static_cast<long long>(outW_) * outH_;
     return;
   }
   Damage damage;
-  if (composed_.holds()) {
+  if (composed_->holds()) {
     damage = damageBetween(lastPainted_, now, outW_, outH_);
   } else {
     damage.rects.assign(1, PixelRect{0, 0, outW_, outH_});
@@ -470,13 +466,31 @@ void Renderer::paintFrame() {
     repainted_ += r.area();
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
-  composed_.end();
+  composed_->end();
   lastPainted_ = std::move(now);
+}
+
+bool Renderer::pixelForPixel(const Item& item, int texW, int texH) {
+  // Unturned, unflipped, at whole pixels and at the texture's own size.
+  return item.square && item.u.y == 0 && item.v.x == 0 && item.u.x == texW && item.v.y == texH && item.p0.x == std::floor(item.p0.x) &&
+         item.p0.y == std::floor(item.p0.y);
 }
 
 void Renderer::paint(const Item& item) {
   SDL_Texture* tex = item.texture;
   Point p0 = item.p0, u = item.u, v = item.v;
+  int texW = 0, texH = 0;
+  SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
+  if (pixelForPixel(item, texW, texH)) {
+    // A plain copy, cut to the output (and to a clip) by whole pixels, however far it reaches past.
+    const SDL_Rect dst{static_cast<int>(p0.x), static_cast<int>(p0.y), texW, texH};
+    SDL_SetTextureColorMod(tex, item.color.r, item.color.g, item.color.b);
+    SDL_SetTextureAlphaMod(tex, item.color.a);
+    SDL_RenderCopy(renderer_, tex, nullptr, &dst);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    return;
+  }
   const bool square = item.square;
   const double W = outW_, H = outH_;
   double minX = std::min({p0.x, p0.x + u.x, p0.x + v.x, p0.x + u.x + v.x}), maxX = std::max({p0.x, p0.x + u.x, p0.x + v.x, p0.x + u.x + v.x});

@@ -45,9 +45,9 @@ class Renderer {
   // Keeping the frame between draws and painting only what changed (on by default); off, every
   // draw paints the whole frame straight to the output.
   void setComposed(bool on) { compose_ = on; }
-  // What the output showed is gone (the device lost its render targets): the next draw paints
-  // the whole frame.
-  void invalidate() { composed_.lose(); }
+  // What the output showed is gone (the device lost its render targets, the window its
+  // surface): the next draw paints the whole frame.
+  void invalidate() { composed_->lose(); }
   // Output pixels the last draw painted again (the whole output when it painted everything).
   long long repaintedLastFrame() const { return repainted_; }
 
@@ -118,6 +118,8 @@ class Renderer {
   // The painted pictures of the frame onto the output: only the damage when the frame is kept.
   void paintFrame();
   PaintedBox paintedBox(const Item& item) const;
+  // The item is its texture copied pixel for pixel (texW x texH, the texture's own size).
+  static bool pixelForPixel(const Item& item, int texW, int texH);
   // Pixel size of a rect of local units under m: the lengths of its two mapped sides.
   static void pixelSize(const Rect& r, const Affine& m, int& w, int& h);
 
@@ -137,7 +139,7 @@ class Renderer {
   std::vector<Item> items_;
   std::vector<PixelBox> covers_;
   std::size_t drawn_ = 0, hidden_ = 0;
-  ComposedFrame composed_;
+  std::unique_ptr<ComposedFrame> composed_;
   bool compose_ = true;
   std::vector<PaintedBox> lastPainted_;  // what the kept frame shows, in painting order
   long long repainted_ = 0;
