@@ -61,6 +61,7 @@ Renderer::Renderer(SDL_Renderer* renderer, std::filesystem::path fontsDir, std::
     if (info.max_texture_height > 0) maxTexture_ = std::min(maxTexture_, info.max_texture_height);
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   }
+  composed_ = std::make_unique<ComposedFrame>(renderer_, software_);
 }
 
 void Renderer::setOutput(double pixelsPerUnitX, double pixelsPerUnitY) {
@@ -386,14 +387,110 @@ void Renderer::flush() {
     }
     if (opaque && item.square && item.color.a == 255 && item.inner.area() > 0) covers.push_back(item.inner);
   }
-  for (const auto& item : items_)
-    if (item.texture) paint(item);
+  paintFrame();
   drawn_ = items_.size() - hidden_;
+}
+
+PaintedBox Renderer::paintedBox(const Item& item) const {
+  int realW = 0, realH = 0;
+  SDL_QueryTexture(item.texture, nullptr, nullptr, &realW, &realH);
+  PaintKey key;
+  if (item.source >= 0) {
+    // A picture is its file at a size: the same pixels whichever texture holds them now (the
+    // cache may have made it again meanwhile, at another address).
+    key.add(1).add(item.source).add(item.makeW).add(item.makeH);
+  } else {
+    // Texts and halos leave their caches only at the end of a frame that did not draw them, so
+    // a texture the last frame drew is still the same texture here.
+    key.add(2).add(static_cast<const void*>(item.texture));
+  }
+  key.add(realW).add(realH).add(item.p0.x).add(item.p0.y).add(item.u.x).add(item.u.y).add(item.v.x).add(item.v.y);
+  const SDL_Color& c = item.color;
+  const std::uint32_t rgba = std::uint32_t{c.r} << 24 | std::uint32_t{c.g} << 16 | std::uint32_t{c.b} << 8 | c.a;
+  key.add(static_cast<std::uint64_t>(rgba) << 1 | (item.square ? 1u : 0u));
+  PaintedBox out;
+  out.key = key.value();
+  out.box = PixelRect{static_cast<int>(item.bounds.x0), static_cast<int>(item.bounds.y0), static_cast<int>(item.bounds.x1),
+                      static_cast<int>(item.bounds.y1)};
+  // Only a copy pixel for pixel comes out the same through a clip rectangle on the software
+  // renderer, which starts a scaled or turned copy's sampling afresh at the clip's edge.
+  if (software_) out.clipsExactly = pixelForPixel(item, realW, realH);
+  if (!out.clipsExactly) {
+    // Rounding in a turned or stretched copy may reach a pixel past the quad.
+    out.box = PixelRect{std::max(out.box.x0 - 2, 0), std::max(out.box.y0 - 2, 0), std::min(out.box.x1 + 2, outW_), std::min(out.box.y1 + 2, outH_)};
+  }
+  return out;
+}
+
+void Renderer::paintFrame() {
+  std::vector<PaintedBox> now;
+  std::vector<const Item*> painted;
+  for (const auto& item : items_)
+    if (item.texture) {
+      now.push_back(paintedBox(item));
+      painted.push_back(&item);
+    }
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  SDL_GetRenderDrawBlendMode(renderer_, &blend);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  if (!compose_ || !composed_->begin(outW_, outH_)) {
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, blend);
+    for (const Item* item : painted) paint(*item);
+    composed_->lose();
+    lastPainted_.clear();
+    repainted_ = static_cast<long long>(outW_) * outH_;
+    return;
+  }
+  Damage damage;
+  if (composed_->holds()) {
+    damage = damageBetween(lastPainted_, now, outW_, outH_);
+  } else {
+    damage.rects.assign(1, PixelRect{0, 0, outW_, outH_});
+    damage.whole = true;
+  }
+  repainted_ = 0;
+  for (const auto& r : damage.rects) {
+    const SDL_Rect clip{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    if (damage.whole) {
+      SDL_RenderClear(renderer_);
+    } else {
+      SDL_RenderSetClipRect(renderer_, &clip);
+      SDL_RenderFillRect(renderer_, &clip);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, blend);
+    for (std::size_t i = 0; i < painted.size(); ++i)
+      if (damage.whole || now[i].box.meets(r)) paint(*painted[i]);
+    repainted_ += r.area();
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  composed_->end();
+  lastPainted_ = std::move(now);
+}
+
+bool Renderer::pixelForPixel(const Item& item, int texW, int texH) {
+  // Unturned, unflipped, at whole pixels and at the texture's own size.
+  return item.square && item.u.y == 0 && item.v.x == 0 && item.u.x == texW && item.v.y == texH && item.p0.x == std::floor(item.p0.x) &&
+         item.p0.y == std::floor(item.p0.y);
 }
 
 void Renderer::paint(const Item& item) {
   SDL_Texture* tex = item.texture;
   Point p0 = item.p0, u = item.u, v = item.v;
+  int texW = 0, texH = 0;
+  SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
+  if (pixelForPixel(item, texW, texH)) {
+    // A plain copy, cut to the output (and to a clip) by whole pixels, however far it reaches past.
+    const SDL_Rect dst{static_cast<int>(p0.x), static_cast<int>(p0.y), texW, texH};
+    SDL_SetTextureColorMod(tex, item.color.r, item.color.g, item.color.b);
+    SDL_SetTextureAlphaMod(tex, item.color.a);
+    SDL_RenderCopy(renderer_, tex, nullptr, &dst);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    return;
+  }
   const bool square = item.square;
   const double W = outW_, H = outH_;
   double minX = std::min({p0.x, p0.x + u.x, p0.x + v.x, p0.x + u.x + v.x}), maxX = std::max({p0.x, p0.x + u.x, p0.x + v.x, p0.x + u.x + v.x});
