@@ -199,14 +199,19 @@ class Bench {
       driver.command("tap root.play_btn");
       frame(r, rt);
       if (!titleKb_) titleKb_ = statusKb("VmRSS:");
-      // The tile is on one of the carousel's pages.
-      const std::string tile = "tap root.coml.comlevel.levl" + std::to_string(room);
-      for (int page = 0; page < 6 && driver.command("print root").find("\"addlevel\"") == std::string::npos; ++page) {
-        driver.command(tile);
-        if (driver.command("print root").find("\"addlevel\"") != std::string::npos) break;
+      // The tile is on one of the carousel's pages: the player turns to it, looks at it while
+      // its room is made ahead (as the desktop loop does), and taps it.
+      const std::string tile = "root.coml.comlevel.levl" + std::to_string(room);
+      const tw::Rect stage{0, 0, tw::Runtime::kStageWidth, tw::Runtime::kStageHeight};
+      for (int page = 0; page < 6; ++page) {
+        const tw::Clip* t = driver.resolve(tile, nullptr);
+        if (t && t->stageBounds().intersects(stage)) break;
         driver.command("tap root.prevlevel");
         driver.command("wait 1000");
       }
+      frame(r, rt);
+      prepare(r, rt);
+      driver.command("tap " + tile);
       driver.command("wait 20");
       tw::Clip* clip = rt.pathRoot("room");
       if (!clip) {
@@ -272,7 +277,13 @@ class Bench {
             c->y = p.at->y;
             c->visible = true;
           }
-          next = std::max(next, frame(r, rt) / blit_);
+          const auto made0 = r.art().rasterisations(), unpacked0 = r.art().unpackedInFrames();
+          const double cost = frame(r, rt) / blit_;
+          next = std::max(next, cost);
+          if (std::getenv("TW_WHY") && cost > 10)
+            std::printf("    why %s -> %s %.1fx: made %d unpacked %d\n", label.c_str(),
+                        p.frame > 0 ? c->symbol()->labelOf(p.frame).c_str() : c->name.c_str(), cost,
+                        int(r.art().rasterisations() - made0), int(r.art().unpackedInFrames() - unpacked0));
           if (p.frame > 0) {
             show(label);
           } else {
