@@ -1,6 +1,7 @@
 // What the root may show next, for the backend to make ahead while the player looks: from the
-// title and the level-complete screen, the level select; from the level select, the room screen
-// with the room that each open tile in view starts, on its main view.
+// title and the level-complete screen, the level select; from the level select, the room that
+// each open tile in view starts, on its main view. The room screen itself is not listed: its
+// backdrop lies under every scene, never shows, and would only take the budget's room.
 #include "platform/Library.h"
 #include "platform/NumberedNames.h"
 #include "platform/Runtime.h"
@@ -21,14 +22,11 @@ void Mainclass::prospects(std::vector<Prospect>& out) const {
   for (const auto& def : sym->children)
     if (def.name == "cont_mc") holder = Point{def.x, def.y};
   const Rect stage{0, 0, Runtime::kStageWidth, Runtime::kStageHeight};
-  bool screenListed = false;
   for (int n = 1; n <= kRooms && n <= progress.selectCnt; ++n) {
     const Clip* tile = tiles->findChild(numbered("levl", n));
     if (!tile || !tile->visible || !tile->stageBounds().intersects(stage) || !roomExists(n)) continue;
     const Symbol* room = runtime().library().findByClass(roomClassName(n));
     if (!room) continue;
-    if (!screenListed) addLabelProspect(*this, "addlevel", Odds::Near, out);
-    screenListed = true;
     out.push_back(Prospect{this, 0, holder, room, Odds::Near});
   }
 }

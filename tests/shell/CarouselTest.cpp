@@ -133,8 +133,8 @@ TEST(Carousel, TilesFollowTheUnlockCount) {
   }
 }
 
-// What the level select lists as next: the tile in view, when open, lists the room it starts (as
-// a clip the root makes) and the room screen, and the tap lands on exactly those.
+// What the level select lists as next: the tile in view, when open, lists the room it starts, as
+// a clip the root makes, and the tap starts a room of exactly that symbol.
 TEST(Carousel, TheOpenTileInViewListsItsRoomAhead) {
   struct Row {
     double selectCnt;
@@ -151,12 +151,8 @@ TEST(Carousel, TheOpenTileInViewListsItsRoomAhead) {
     Runtime& rt = h->host.runtime();
     const Clip& root = *rt.root();
     std::vector<const Symbol*> rooms;
-    int screen = 0;
-    for (const auto& p : rt.prospects()) {
-      if (p.clip != &root) continue;
-      if (p.adds) rooms.push_back(p.adds);
-      else screen = p.frame;
-    }
+    for (const auto& p : rt.prospects())
+      if (p.clip == &root && p.adds) rooms.push_back(p.adds);
     if (!r.room) {
       EXPECT_TRUE(rooms.empty());
       continue;
@@ -164,7 +160,6 @@ TEST(Carousel, TheOpenTileInViewListsItsRoomAhead) {
     ASSERT_EQ(rooms.size(), 1u);
     EXPECT_EQ(rooms[0], rt.library().findByClass("level" + std::to_string(r.room)));
     play(*h, "tap root.coml.comlevel.levl" + std::to_string(r.room));
-    EXPECT_EQ(root.currentFrame(), screen);
     play(*h, "wait 10");
     ASSERT_NE(rt.pathRoot("room"), nullptr);
     EXPECT_EQ(rt.pathRoot("room")->symbol(), rooms[0]);

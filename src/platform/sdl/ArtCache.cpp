@@ -321,8 +321,9 @@ std::vector<ArtJob> ArtCache::plan(const std::vector<Wanted>& shown, const std::
       art_.keep(key);
     } else if (auto shelved = shelf_.find(key); shelved != shelf_.end()) {
       shelved->second.plan = plans_;
-      // Room for it as a texture now (the stage moved on and freed some): unpacked ahead too.
-      if (!full && !e) {
+      // Room for it as a texture now (the stage moved on and freed some): unpacked ahead too,
+      // while a screen's worth stays free for what a frame makes itself.
+      if (!full && !e && planned_ + bytes + screenBytes_ <= room) {
         ArtJob job{p.source, p.w, p.h, {}, s.key, nullptr, false, {}};
         job.unpack = shelved->second.picture;
         jobs.push_back(std::move(job));
@@ -412,6 +413,7 @@ std::size_t ArtCache::adopt(std::vector<ArtMade> made) {
 
 void ArtCache::fitScreen(int w, int h) {
   const std::size_t screen = static_cast<std::size_t>(std::max(w, 1)) * static_cast<std::size_t>(std::max(h, 1)) * 4;
+  screenBytes_ = screen;
   art_.setCap(std::max(kMinArtBytes, kScreensOfArt * screen));
   glows_.setCap(std::max(kMinGlowBytes, kScreensOfGlow * screen));
   shelfCap_ = std::max(kMinShelfBytes, screen / 2);

@@ -148,6 +148,7 @@ class ArtCache {
   };
   std::map<ArtKey, Shelved> shelf_;
   std::size_t shelfBytes_ = 0, shelfCap_ = 4u << 20;
+  std::size_t screenBytes_ = 0;  // of the output, as fitScreen was told
   std::uint64_t plans_ = 0;
   void trimShelf();
   // The packed picture unpacked, and whether it is opaque; null when none waits.
