@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <numbers>
 #include <string>
 
@@ -54,7 +55,7 @@ double snapSide(double from, double delta, int size) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, std::filesystem::path fontsDir, std::ostream& log)
-    : renderer_(renderer), art_(renderer, log), text_(renderer, std::move(fontsDir), log) {
+    : renderer_(renderer), art_(renderer, log), text_(renderer, std::move(fontsDir), log), tints_(renderer) {
   SDL_RendererInfo info;
   if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
     if (info.max_texture_width > 0) maxTexture_ = std::min(maxTexture_, info.max_texture_width);
@@ -79,13 +80,16 @@ void Renderer::draw(const Clip& stage, double pixelsPerUnitX, double pixelsPerUn
   stale_ = false;
   // A text of Han characters alone takes the face of the language on show.
   const std::string& lang = stage.runtime().textLanguage();
-  text_.setHanFace(lang == "ja" ? HanFace::Japanese : lang == "ko" ? HanFace::Korean : HanFace::Chinese);
+  const HanFace han = lang == "ja" ? HanFace::Japanese : lang == "ko" ? HanFace::Korean : HanFace::Chinese;
+  text_.setHanFace(han);
+  hanFace_ = static_cast<int>(han);
   // The stage's own transform is not part of any clip's stage matrix, so it is not applied here either.
   items_.clear();
   drawClip(stage, Affine{pixelsPerUnitX, 0, 0, pixelsPerUnitY, 0, 0}, 1.0);
   flush();
   art_.endFrame();
   text_.endFrame();
+  tints_.endFrame();
 }
 
 void Renderer::prepare(const Clip& stage, const std::vector<Prospect>& prospects, double pixelsPerUnitX, double pixelsPerUnitY) {
@@ -251,7 +255,8 @@ void Renderer::drawArt(const Clip& c, const Affine& m, double alpha) {
       const Rect& r = piece.rect;
       double ux = r.w / w, uy = r.h / h;  // units a pixel of the picture
       Rect around{r.x - halo->padX * ux, r.y - halo->padY * uy, halo->w * ux, halo->h * uy};
-      drawTexture(halo->texture, halo->w, halo->h, around, m, g.color, alpha * std::clamp(g.alpha, 0.0, 1.0));
+      const std::uint64_t content = PaintKey().add(4).add(art_.file(piece.file)).add(w).add(h).add(blurX).add(blurY).add(strength).value();
+      drawTexture(halo->texture, halo->w, halo->h, around, m, g.color, alpha * std::clamp(g.alpha, 0.0, 1.0), content);
     }
   }
   addPieces(*sym, frame, m, alpha);
@@ -278,6 +283,7 @@ void Renderer::addPieces(const Symbol& sym, int frame, const Affine& m, double a
       item.makeH = std::min(pixels(piece.rect.h * ppuY_), cap);
       if (item.makeW < 1 || item.makeH < 1) continue;
     }
+    item.content = PaintKey().add(1).add(item.source).add(item.makeW).add(item.makeH).value();
     items_.push_back(item);
   }
 }
@@ -287,7 +293,7 @@ void Renderer::drawText(const TextField& t, const Affine& m, double alpha) {
   // them sideways, as it does the art.
   double scale = length(m.c, m.d);
   auto img = text_.layout(t.text, t.format, t.box, scale);
-  if (img) drawTexture(img->texture, img->w, img->h, img->place, m, 0xFFFFFF, alpha);
+  if (img) drawTexture(img->texture, img->w, img->h, img->place, m, 0xFFFFFF, alpha, textContent(t.text, t.format, t.box, scale));
 }
 
 int Renderer::checkBoxSource(bool ticked, std::uint32_t rgb) {
@@ -308,8 +314,9 @@ void Renderer::drawCheckBox(const CheckBox& b, const Affine& m, double alpha) {
   int w = 0, h = 0;
   pixelSize(square, m, w, h);
   if (w >= 1 && h >= 1) {
-    auto tex = art_.art(checkBoxSource(b.selected, st.color), std::min(w, maxTexture_), std::min(h, maxTexture_), true);
-    if (tex) drawTexture(tex->texture, w, h, square, m, 0xFFFFFF, alpha);
+    const int source = checkBoxSource(b.selected, st.color), tw = std::min(w, maxTexture_), th = std::min(h, maxTexture_);
+    auto tex = art_.art(source, tw, th, true);
+    if (tex) drawTexture(tex->texture, w, h, square, m, 0xFFFFFF, alpha, PaintKey().add(1).add(source).add(tw).add(th).value());
   }
   double labelX = box.x + side * kLabelAt;
   Rect label{labelX, box.y, 0, box.h};
@@ -317,15 +324,34 @@ void Renderer::drawCheckBox(const CheckBox& b, const Affine& m, double alpha) {
     label.w = box.right() - labelX;
     if (label.w <= 0) return;  // no room beside the square
   }
-  auto img = text_.layout(b.label, st, label, length(m.c, m.d));
-  if (img) drawTexture(img->texture, img->w, img->h, img->place, m, 0xFFFFFF, alpha);
+  const double scale = length(m.c, m.d);
+  auto img = text_.layout(b.label, st, label, scale);
+  if (img) drawTexture(img->texture, img->w, img->h, img->place, m, 0xFFFFFF, alpha, textContent(b.label, st, label, scale));
 }
 
-void Renderer::drawTexture(SDL_Texture* tex, int texW, int texH, const Rect& r, const Affine& m, std::uint32_t rgb, double alpha) {
+std::uint64_t Renderer::textContent(const std::string& text, const TextStyle& style, const Rect& box, double scale) const {
+  // What the text's layout is made from (TextLayout's own key).
+  return PaintKey()
+      .add(3)
+      .add(static_cast<std::uint64_t>(std::hash<std::string>{}(text)))
+      .add(style.size)
+      .add(static_cast<std::uint64_t>(style.color))
+      .add(static_cast<int>(style.align))
+      .add(static_cast<int>(style.bold) * 2 + static_cast<int>(style.wrap))
+      .add(box.w)
+      .add(box.h)
+      .add(scale)
+      .add(hanFace_)
+      .value();
+}
+
+void Renderer::drawTexture(SDL_Texture* tex, int texW, int texH, const Rect& r, const Affine& m, std::uint32_t rgb, double alpha,
+                           std::uint64_t content) {
   if (!tex) return;
   Item item;
   if (!place(item, texW, texH, r, m, rgb, alpha)) return;
   item.texture = tex;
+  item.content = content;
   items_.push_back(item);
 }
 
@@ -400,17 +426,10 @@ void Renderer::flush() {
 PaintedBox Renderer::paintedBox(const Item& item) const {
   int realW = 0, realH = 0;
   SDL_QueryTexture(item.texture, nullptr, nullptr, &realW, &realH);
+  // What the texture shows, not the texture: a cache may have made the same picture again
+  // meanwhile at another address, or another picture at the address of one it let go.
   PaintKey key;
-  if (item.source >= 0) {
-    // A picture is its file at a size: the same pixels whichever texture holds them now (the
-    // cache may have made it again meanwhile, at another address).
-    key.add(1).add(item.source).add(item.makeW).add(item.makeH);
-  } else {
-    // Texts and halos leave their caches only at the end of a frame that did not draw them, so
-    // a texture the last frame drew is still the same texture here.
-    key.add(2).add(static_cast<const void*>(item.texture));
-  }
-  key.add(realW).add(realH).add(item.p0.x).add(item.p0.y).add(item.u.x).add(item.u.y).add(item.v.x).add(item.v.y);
+  key.add(item.content).add(realW).add(realH).add(item.p0.x).add(item.p0.y).add(item.u.x).add(item.u.y).add(item.v.x).add(item.v.y);
   const SDL_Color& c = item.color;
   const std::uint32_t rgba = std::uint32_t{c.r} << 24 | std::uint32_t{c.g} << 16 | std::uint32_t{c.b} << 8 | c.a;
   key.add(static_cast<std::uint64_t>(rgba) << 1 | (item.square ? 1u : 0u));
@@ -430,11 +449,21 @@ PaintedBox Renderer::paintedBox(const Item& item) const {
 
 void Renderer::paintFrame() {
   std::vector<PaintedBox> now;
-  std::vector<const Item*> painted;
+  std::vector<Item> painted;
+  tints_.fitScreen(outW_, outH_);
   for (const auto& item : items_)
     if (item.texture) {
       now.push_back(paintedBox(item));
-      painted.push_back(&item);
+      painted.push_back(item);
+      // Drawn from a copy made in its colour, untinted (its key above keeps the colour).
+      Item& p = painted.back();
+      int realW = 0, realH = 0;
+      SDL_QueryTexture(p.texture, nullptr, nullptr, &realW, &realH);
+      SDL_Texture* plain = tints_.tinted(p.texture, PaintKey().add(p.content).add(realW).add(realH).value(), p.color);
+      if (plain != p.texture) {
+        p.texture = plain;
+        p.color = SDL_Color{255, 255, 255, p.color.a};
+      }
     }
   SDL_BlendMode blend = SDL_BLENDMODE_NONE;
   SDL_GetRenderDrawBlendMode(renderer_, &blend);
@@ -443,7 +472,7 @@ void Renderer::paintFrame() {
   if (!compose_ || !composed_->begin(outW_, outH_)) {
     SDL_RenderClear(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, blend);
-    for (const Item* item : painted) paint(*item);
+    for (const Item& item : painted) paint(item);
     composed_->lose();
     lastPainted_.clear();
     repainted_ = static_cast<long long>(outW_) * outH_;
@@ -468,7 +497,7 @@ void Renderer::paintFrame() {
     }
     SDL_SetRenderDrawBlendMode(renderer_, blend);
     for (std::size_t i = 0; i < painted.size(); ++i)
-      if (damage.whole || now[i].box.meets(r)) paint(*painted[i]);
+      if (damage.whole || now[i].box.meets(r)) paint(painted[i]);
     repainted_ += r.area();
   }
   SDL_RenderSetClipRect(renderer_, nullptr);

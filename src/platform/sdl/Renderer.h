@@ -30,6 +30,7 @@
 #include "platform/sdl/ComposedFrame.h"
 #include "platform/sdl/Damage.h"
 #include "platform/sdl/TextLayout.h"
+#include "platform/sdl/TintCache.h"
 
 namespace tw {
 
@@ -109,8 +110,11 @@ class Renderer {
     SDL_Color color{255, 255, 255, 255};
     PixelBox bounds;  // every output pixel it touches
     PixelBox inner;   // the output pixels it covers whole
+    std::uint64_t content = 0;  // what its texture shows, whichever texture holds it (PaintKey)
   };
-  void drawTexture(SDL_Texture* tex, int texW, int texH, const Rect& local, const Affine& m, std::uint32_t rgb, double alpha);
+  void drawTexture(SDL_Texture* tex, int texW, int texH, const Rect& local, const Affine& m, std::uint32_t rgb, double alpha,
+                   std::uint64_t content);
+  std::uint64_t textContent(const std::string& text, const TextStyle& style, const Rect& box, double scale) const;
   // Where a picture lands; false when nowhere on the output.
   bool place(Item& item, int texW, int texH, const Rect& local, const Affine& m, std::uint32_t rgb, double alpha) const;
   void flush();
@@ -140,6 +144,8 @@ class Renderer {
   std::vector<PixelBox> covers_;
   std::size_t drawn_ = 0, hidden_ = 0;
   std::unique_ptr<ComposedFrame> composed_;
+  TintCache tints_;
+  int hanFace_ = 0;
   bool compose_ = true;
   std::vector<PaintedBox> lastPainted_;  // what the kept frame shows, in painting order
   long long repainted_ = 0;
