@@ -5,8 +5,11 @@
 // nest correctly; alpha multiplies down the tree. A frame is gathered first and painted after:
 // a picture entirely under an opaque, unturned, fully shown picture above it, or entirely off the
 // output, is neither rasterised nor drawn. Texts and check boxes come in their colour from their
-// caches, so only dimmed and muted clips are tinted while drawn. A dimmed clip (a control that will
-// work later) gets the not-yet veil and padlock of NotYetLook.h.
+// caches; what is still drawn in a colour (a halo, a dimmed or muted clip's art) is drawn from a
+// copy made in that colour once (TintCache.h). The frame is kept between draws (ComposedFrame.h):
+// a draw paints again only the rectangles where what it paints differs from what the last one
+// painted (Damage.h), each picture that reaches into them cut to them. A dimmed clip (a control
+// that will work later) gets the not-yet veil and padlock of NotYetLook.h.
 // Limits: a glow haloes the clip's own art only (not its children, not text); alpha is applied to
 // each picture by itself, so overlapping children of a half-transparent clip show through each
 // other. A software renderer samples triangles without filtering, so there a picture turned
