@@ -192,7 +192,7 @@ TEST(Room3Cues, EveryTapANewPlayerTriedAnswersWhereTheFingerLands) {
   // Stage points a new player tapped and saw nothing: each must now answer as the thing under the
   // finger should (a way to the lock, a shake of what a target lies on, the refused mark for a
   // wrong item), and never with the faint ring of a tap that reached nothing.
-  enum class Answer { Scene, Shakes, Refused };
+  enum class Answer { Scene, Shakes, Refused, Bounces };
   struct Case {
     const char* why;
     const char* scene;
@@ -210,6 +210,12 @@ TEST(Room3Cues, EveryTapANewPlayerTriedAnswersWhereTheFingerLands) {
       {"the tank's lid, nothing in hand", "s5", 0, 575, 140, Answer::Shakes, "room.fishtang"},
       {"the snail", "s5", 0, 590, 422, Answer::Shakes, "room.fishtang.sObj33"},
       {"the chest", "s5", 0, 462, 410, Answer::Shakes, "room.fishtang.box"},
+      {"the sideboard under the tank", "s5", 0, 470, 480, Answer::Bounces, "room.sideboard"},
+      {"a jar on the shelf", "s2", 0, 343, 310, Answer::Bounces, "room.jars"},
+      {"a book on the top shelf", "s10", 0, 200, 134, Answer::Bounces, "room.sec_bg.case"},
+      {"a book on the bottom shelf", "s10", 0, 250, 531, Answer::Bounces, "room.sec_bg.case"},
+      {"the bookcase's base", "s10", 0, 200, 598, Answer::Bounces, "room.sec_bg.case"},
+      {"the far wall's cupboards", "s22", 0, 200, 470, Answer::Bounces, "room.lettercups"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
@@ -228,11 +234,12 @@ TEST(Room3Cues, EveryTapANewPlayerTriedAnswersWhereTheFingerLands) {
       case Answer::Scene:
         EXPECT_EQ(r.label(), c.what);
         break;
-      case Answer::Shakes: {
+      case Answer::Shakes:
+      case Answer::Bounces: {
         std::string error;
         Clip* clip = r.h.driver.resolve(c.what, &error);
         ASSERT_NE(clip, nullptr) << error;
-        EXPECT_TRUE(cues.shaking(*clip));
+        EXPECT_TRUE(c.answer == Answer::Shakes ? cues.shaking(*clip) : cues.bouncing(*clip));
         break;
       }
       case Answer::Refused:
