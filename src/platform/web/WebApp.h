@@ -1,4 +1,4 @@
-// The game in a phone's browser: the page (web/shell/) loads the module and its data, then drives
+// The game in a phone's browser: the page (page/) loads the module and its data, then drives
 // it through the functions below. Each display frame the page calls tw_frame with wall time: the
 // runtime catches up (at most 250 ms a step, as on the desktop) and the canvas is drawn again only
 // when something drawn changed, or the canvas was resized. Pointer events arrive once each, in
@@ -6,6 +6,16 @@
 // the browser's back button arrives as the back key; the page hidden or shown as deactivate and activate.
 // Depends on emscripten and the page's TarnwickWeb object.
 #pragma once
+
+#include <functional>
+
+#include "platform/ClassRegistry.h"
+
+namespace tw {
+// Starts the game on the page with the game's classes; the page drives it from then on. Returns
+// non-zero when the game's files cannot be read (the page then says so).
+int runWebGame(const std::function<void(ClassRegistry&)>& registerClasses);
+}  // namespace tw
 
 extern "C" {
 // Wall time in ms; the canvas in device pixels; force: draw even if nothing changed (a picture the

@@ -5,7 +5,7 @@
 //   storage  storageGet, storageSet, storageMove, cannotKeepProgress   (WebRecords.cpp)
 //   sound    playMusic, playEffect, stopSounds            (WebSound.cpp)
 //   links    openLink                                     (WebLinkOpener.cpp)
-//   page     seed, failed                                 (WebMain.cpp)
+//   page     seed, failed                                 (WebGame.cpp)
 // Input: pointer events only (one pointer at a time, captured while it is down, so a tap arrives
 // once and a drag keeps its finger), the back button through the history API, Escape, and
 // visibilitychange / pagehide / pageshow as deactivate and activate.

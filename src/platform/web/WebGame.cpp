@@ -1,4 +1,7 @@
-// The web build's main: the game's host on the browser's storage, links and sound; see WebApp.h.
+// The game in the browser: its host on the browser's storage, links and sound, and the functions
+// the page calls (WebApp.h).
+#include "platform/web/WebApp.h"
+
 #include <emscripten.h>
 
 #include <algorithm>
@@ -8,11 +11,9 @@
 #include <sstream>
 #include <string>
 
-#include "GameClasses.h"
 #include "platform/Host.h"
 #include "platform/Redraws.h"
 #include "platform/headless/Driver.h"
-#include "platform/web/WebApp.h"
 #include "platform/web/WebCanvas.h"
 #include "platform/web/WebLinkOpener.h"
 #include "platform/web/WebRecords.h"
@@ -106,14 +107,16 @@ EMSCRIPTEN_KEEPALIVE void tw_focus(int active) {
 
 }  // extern "C"
 
-int main() {
+namespace tw {
+
+int runWebGame(const std::function<void(ClassRegistry&)>& registerClasses) {
   game = new WebGame();  // lives as long as the page
   tw::HostOptions opts;
   opts.assets = std::filesystem::path(kDataDir) / "src";
   opts.dataDir = kDataDir;
   const double seed = tw_page_seed();
   opts.seed = seed >= 0 ? static_cast<std::uint64_t>(seed) : tw::RandomSource::seedFromClock();
-  game->host = std::make_unique<tw::Host>(opts, tw::registerGameClasses, game->sound, game->links, game->records, std::cerr);
+  game->host = std::make_unique<tw::Host>(opts, registerClasses, game->sound, game->links, game->records, std::cerr);
   if (!game->host->load()) {
     tw_page_failed("The game's files are damaged; reload the page to fetch them again.");
     game = nullptr;
@@ -124,3 +127,5 @@ int main() {
   game->driver = std::make_unique<tw::Driver>(*game->host, game->driverOut);
   return 0;
 }
+
+}  // namespace tw
