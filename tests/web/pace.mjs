@@ -4,7 +4,7 @@
 // Run after scripts/build-web: node --test tests/web/pace.mjs
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { consoleErrors, useBrowser, phone, print, tap, web } from './harness.mjs';
+import { advance, consoleErrors, expectIn, phone, print, started, tap, toTitle, useBrowser, web } from './harness.mjs';
 
 useBrowser();
 
@@ -51,17 +51,81 @@ test('a still scene draws nothing and wakes at most once a second', async () => 
   await tap(page, 'root.prevlevel');
   await page.waitForTimeout(1200);  // the carousel's slide
   await tap(page, 'root.coml.comlevel.levl2');
-  await page.waitForFunction(() => JSON.parse(window.TarnwickWeb.inspect('print room')).label === 'bg1', null, { timeout: 10000 });
+  await page.waitForFunction(() => window.TarnwickWeb.inspect('expect room.label bg1') === 'ok', null, { timeout: 10000 });
+  await page.waitForTimeout(1000);
+  await tap(page, 'room.hit1');
+  await page.waitForFunction(() => window.TarnwickWeb.inspect('expect room.label s1') === 'ok', null, { timeout: 10000 });
   await page.waitForTimeout(1500);
   // The room's clock ticks once a second on its own: that is the one wake-up allowed.
   const room = await stillFor(page, 4);
   console.log(`# still title: ${title.redraws} redraws, ${title.wakesPerSecond.toFixed(2)} wake-ups a second; ` +
-              `room 2's main view: ${room.redraws} redraws, ${room.wakesPerSecond.toFixed(2)} wake-ups a second`);
-  for (const [what, s] of [['title', title], ['room 2 main view', room]]) {
+              `room 2's sofa (s1): ${room.redraws} redraws, ${room.wakesPerSecond.toFixed(2)} wake-ups a second`);
+  for (const [what, s] of [['title', title], ['room 2, s1', room]]) {
     assert.equal(s.redraws, 0, `${what}: redrawn while nothing changed`);
     assert.ok(s.wakesPerSecond <= 1.25, `${what}: the page woke ${s.wakesPerSecond.toFixed(2)} times a second`);
   }
   await context.close();
+});
+
+// Room 2's main view on the tests' clock, entered from the level select as a player does.
+async function roomTwo(query) {
+  const { context, page } = await phone();
+  await started(page, '?seed=1&clock=manual' + query);
+  await toTitle(page);
+  await tap(page, 'root.play_btn');
+  await tap(page, 'root.prevlevel');
+  await advance(page, 1000);
+  await tap(page, 'root.coml.comlevel.levl2');
+  await advance(page, 20);
+  await expectIn(page, 'room.label bg1');
+  return { context, page };
+}
+
+// The player looks at the scene for a second of game time, and on until the page has made what it
+// makes ahead.
+async function lookedAt(page) {
+  await advance(page, 1000);
+  const frames = () => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+  for (let i = 0; i < 2; ++i) {
+    await frames();  // the frame that shows the scene has run, and listed what comes next
+    await page.waitForFunction(() => window.TarnwickWeb.pendingPictures() === 0 && window.TarnwickWeb.aheadPending() === 0,
+                               null, { timeout: 20000 });
+    await page.waitForTimeout(100);
+  }
+}
+
+async function timedTap(page, p) {
+  const [l, t, r, b] = (await print(page, p)).bounds;
+  return page.evaluate(([x, y]) => window.TarnwickWeb.timeTap(x, y), [(l + r) / 2, (t + b) / 2]);
+}
+
+// Taps of room 2's walkthrough: to a new scene, back to the main view, to another new scene.
+const TAPS = [['room.hit1', 's1'], ['room.backbtn', 'bg1'], ['room.hit5', 's5']];
+
+test('a tap to a scene the player can reach next finds its pictures made', async () => {
+  const rows = [];
+  for (const [ahead, query] of [[false, '&prepare=off'], [true, '']]) {
+    const { context, page } = await roomTwo(query);
+    for (const [p, scene] of TAPS) {
+      await lookedAt(page);
+      console.log('DBG', await page.evaluate(() => JSON.stringify([TarnwickWeb.madeAhead(), TarnwickWeb.aheadPending(), TarnwickWeb.rasterBytes(), TarnwickWeb.wakes(), window.Module._tw_wait()])));
+      const t = await timedTap(page, p);
+      await expectIn(page, `room.label ${scene}`);
+      rows.push({ ahead, scene, ...t });
+    }
+    rows.push({ ahead, memory: await page.evaluate(() => window.TarnwickWeb.rasterBytes()) });
+    await context.close();
+  }
+  for (const r of rows) {
+    const how = r.ahead ? 'made ahead' : 'nothing ahead';
+    if (r.memory !== undefined) { console.log(`# ${how}: ${(r.memory / 1048576).toFixed(1)} MiB of pictures kept`); continue; }
+    console.log(`# tap to ${r.scene}, ${how}: ${r.ms.toFixed(1)} ms to its whole picture = ${(r.ms / r.blitMs).toFixed(1)} ` +
+                `full-canvas blits (one: ${r.blitMs.toFixed(2)} ms); ${r.frames} frame(s), ${r.made} picture(s) made then`);
+  }
+  for (const r of rows.filter((x) => x.ahead && x.scene)) {
+    assert.equal(r.frames, 1, `${r.scene}: every picture is there in the tap's first frame`);
+    assert.equal(r.made, 0, `${r.scene}: the tap's frame had to make ${r.made} picture(s)`);
+  }
 });
 
 test('no console error in the whole run', () => {

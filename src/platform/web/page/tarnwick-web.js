@@ -215,7 +215,11 @@
     want(id, w, h) {
       const r = rasters.get(id + ':' + w + ':' + h);
       if (r && r.ahead === this.round) return;  // listed twice
-      if (this.bytes + w * h * 4 > AHEAD_CAP) return;
+      // Past the budget a file is only decoded, which costs little memory and half the wait.
+      if (this.bytes + w * h * 4 > AHEAD_CAP) {
+        if (files[id].state === 0) this.queue.push([id, 0, 0]);
+        return;
+      }
       this.bytes += w * h * 4;
       if (r) r.ahead = this.round;
       else this.queue.push([id, w, h]);
@@ -236,7 +240,7 @@
         const f = files[item[0]];
         if (f.state === 0) loadArt(f);
         if (f.state === 1) { decoding.push(item); continue; }
-        if (f.state !== 2) continue;
+        if (f.state !== 2 || item[1] === 0) continue;
         raster(item[0], item[1], item[2], -1).ahead = this.round;
         ++this.made;
         if (!more()) break;
@@ -753,8 +757,9 @@
     if (r & 2 && !wantAwake) keepAwake();
     if (r & 1) { exitGame(); return; }
     const wait = M._tw_wait();
-    // About to sleep: what a tap may show next is made while the player looks.
-    if ((wait < 0 || wait > 16) && !ahead.off) M._tw_prepare(canvas.width, canvas.height);
+    // Between frames with nothing gliding: what a tap may show next is made while the player looks
+    // (the module lists it again only when the stage has changed).
+    if (wait !== 0 && !ahead.off) M._tw_prepare(canvas.width, canvas.height);
     // On the tests' own clock time moves only when they move it (advance wakes the loop then).
     if (wait < 0 || manualClock) return;
     if (wait <= 16) { wake(); return; }
