@@ -56,13 +56,14 @@ test('a still scene draws nothing and wakes at most once a second', async () => 
   await tap(page, 'room.hit1');
   await page.waitForFunction(() => window.TarnwickWeb.inspect('expect room.label s1') === 'ok', null, { timeout: 10000 });
   await page.waitForTimeout(1500);
-  // The room's clock ticks once a second on its own: that is the one wake-up allowed.
-  const room = await stillFor(page, 4);
+  // In a room two timers of the game's own run: the room's clock every second and the idle-ad
+  // count every three, so 1.33 wake-ups a second are the game's, not the page's.
+  const room = await stillFor(page, 6);
   console.log(`# still title: ${title.redraws} redraws, ${title.wakesPerSecond.toFixed(2)} wake-ups a second; ` +
               `room 2's sofa (s1): ${room.redraws} redraws, ${room.wakesPerSecond.toFixed(2)} wake-ups a second`);
-  for (const [what, s] of [['title', title], ['room 2, s1', room]]) {
+  for (const [what, s, most] of [['title', title, 1], ['room 2, s1', room, 1.5]]) {
     assert.equal(s.redraws, 0, `${what}: redrawn while nothing changed`);
-    assert.ok(s.wakesPerSecond <= 1.25, `${what}: the page woke ${s.wakesPerSecond.toFixed(2)} times a second`);
+    assert.ok(s.wakesPerSecond <= most, `${what}: the page woke ${s.wakesPerSecond.toFixed(2)} times a second`);
   }
   await context.close();
 });
@@ -99,19 +100,21 @@ async function timedTap(page, p) {
   return page.evaluate(([x, y]) => window.TarnwickWeb.timeTap(x, y), [(l + r) / 2, (t + b) / 2]);
 }
 
-// Taps of room 2's walkthrough: to a new scene, back to the main view, to another new scene.
-const TAPS = [['room.hit1', 's1'], ['room.backbtn', 'bg1'], ['room.hit5', 's5']];
+// Taps of room 2's walkthrough: to a new scene, back to the main view, to another new scene. The
+// main view leads to a dozen scenes, more than a phone's budget for pictures made ahead holds at
+// full size: the first scenes it lists (the back step, then the hotspots in order) are made whole,
+// the later ones only decoded, so their tap still rasterises but never waits for a file.
+const TAPS = [['room.hit1', 's1', true], ['room.backbtn', 'bg1', true], ['room.hit5', 's5', false]];
 
 test('a tap to a scene the player can reach next finds its pictures made', async () => {
   const rows = [];
   for (const [ahead, query] of [[false, '&prepare=off'], [true, '']]) {
     const { context, page } = await roomTwo(query);
-    for (const [p, scene] of TAPS) {
+    for (const [p, scene, whole] of TAPS) {
       await lookedAt(page);
-      console.log('DBG', await page.evaluate(() => JSON.stringify([TarnwickWeb.madeAhead(), TarnwickWeb.aheadPending(), TarnwickWeb.rasterBytes(), TarnwickWeb.wakes(), window.Module._tw_wait()])));
       const t = await timedTap(page, p);
       await expectIn(page, `room.label ${scene}`);
-      rows.push({ ahead, scene, ...t });
+      rows.push({ ahead, scene, whole, ...t });
     }
     rows.push({ ahead, memory: await page.evaluate(() => window.TarnwickWeb.rasterBytes()) });
     await context.close();
@@ -124,7 +127,7 @@ test('a tap to a scene the player can reach next finds its pictures made', async
   }
   for (const r of rows.filter((x) => x.ahead && x.scene)) {
     assert.equal(r.frames, 1, `${r.scene}: every picture is there in the tap's first frame`);
-    assert.equal(r.made, 0, `${r.scene}: the tap's frame had to make ${r.made} picture(s)`);
+    if (r.whole) assert.equal(r.made, 0, `${r.scene}: the tap's frame had to make ${r.made} picture(s)`);
   }
 });
 

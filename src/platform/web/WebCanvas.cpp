@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/NotYetLook.h"
 #include "platform/ProspectWalk.h"
@@ -36,6 +37,18 @@ EM_JS(void, tw_prepare_want, (int id, int w, int h), { TarnwickWeb.prepareWant(i
 EM_JS(void, tw_prepare_end, (), { TarnwickWeb.prepareEnd(); });
 
 double length(double x, double y) { return std::sqrt(x * x + y * y); }
+
+// Whether the unit square under `unit`, grown by margin pixels, misses the canvas entirely.
+bool offCanvas(const Affine& unit, double w, double h, double margin) {
+  double x0 = unit.tx, x1 = unit.tx, y0 = unit.ty, y1 = unit.ty;
+  for (const auto& [cx, cy] : {std::pair{unit.a, unit.b}, std::pair{unit.c, unit.d}, std::pair{unit.a + unit.c, unit.b + unit.d}}) {
+    x0 = std::min(x0, unit.tx + cx);
+    x1 = std::max(x1, unit.tx + cx);
+    y0 = std::min(y0, unit.ty + cy);
+    y1 = std::max(y1, unit.ty + cy);
+  }
+  return x1 + margin <= 0 || y1 + margin <= 0 || x0 - margin >= w || y0 - margin >= h;
+}
 int pixels(double v) { return v > 0 ? static_cast<int>(std::lround(std::min(v, 1e6))) : 0; }
 
 }  // namespace
@@ -145,12 +158,15 @@ void WebCanvas::placeArt(const Symbol& sym, int frame, const Affine& m, double a
     const int w = std::min(pixels(length(m.a * r.w, m.b * r.w)), cap);
     const int h = std::min(pixels(length(m.c * r.h, m.d * r.h)), cap);
     if (w < 1 || h < 1) continue;
+    const Affine unit = m * Affine{r.w, 0, 0, r.h, r.x, r.y};
+    // A picture parked off the canvas (a closed panel, a strip page out of view) is made and drawn
+    // only once it comes into view; a glow's halo counts as part of it.
+    const double blur = glow ? std::clamp(glow->blur, 0.0, 255.0) * std::max(ppuX_, ppuY_) : 0;
+    if (offCanvas(unit, outW, outH, blur)) continue;
     if (gathering_) {
       if (!smallOnly || static_cast<double>(w) * h <= outW * outH / 16) tw_prepare_want(fileId(piece.file), w, h);
       continue;
     }
-    const Affine unit = m * Affine{r.w, 0, 0, r.h, r.x, r.y};
-    const double blur = glow ? std::clamp(glow->blur, 0.0, 255.0) * std::max(ppuX_, ppuY_) : 0;
     tw_canvas_art(fileId(piece.file), unit.a, unit.b, unit.c, unit.d, unit.tx, unit.ty, w, h, alpha, shade_,
                   glow ? static_cast<int>(glow->color & 0xFFFFFF) : -1, blur, glow ? std::clamp(glow->alpha, 0.0, 1.0) : 0,
                   glow ? std::min(glow->strength, 255.0) : 0);
