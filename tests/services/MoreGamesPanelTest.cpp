@@ -122,14 +122,15 @@ TEST(MoreGamesPanel, APressDuringAMoveDoesNothing) {
   EXPECT_EQ(panel(*h, "clip_mc")["y"], 846) << "once the move is over the arrow answers again";
 }
 
-TEST(MoreGamesPanel, ArrowsPulseWithoutEnd) {
+TEST(MoreGamesPanel, ArrowsPulseWithoutEndWhileTheSheetIsUp) {
   auto h = shellHost();
   ASSERT_TRUE(h->start()) << h->err.str();
   toLevelSelect(*h);
   Clip& panelClip = h->host.runtime().root()->child("gamesPanel_mc");
+  play(*h, "tap root.more_btn");
   // To 1.2 over 0.5 s, back over 0.5 s, a 0.2 s rest: the same again every 1.2 s, for ever.
   struct Moment {
-    int ms;  // since the panel was made
+    int ms;  // since the sheet was sent up
     double scale;
   } moments[] = {{250, 1.1}, {500, 1.2}, {1000, 1.0}, {1150, 1.0}, {1700, 1.2}, {12500, 1.2}, {13000, 1.0}};
   int now = 0;
