@@ -145,6 +145,10 @@ struct RoomData {
   // Targets tapped with nothing in hand: {target, the picture it lies on (a path from the room)},
   // which shakes its head, so a lock or an empty socket says "not like this" instead of nothing.
   std::vector<std::pair<int, std::string>> targetPictures;
+  // Pictures that are only furniture, {scene, path from the room}: a tap that lands on one, and on
+  // nothing of it that answers by itself (a control, a pick-up), gives it a gentle bounce
+  // (Cues::bounce), so the room says it saw the finger without saying "no".
+  std::vector<std::pair<std::string, std::string>> tapBounces;
 };
 
 }  // namespace tw

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/BackStack.h"
+#include "platform/Cues.h"
 #include "platform/Runtime.h"
 #include "shell/RootApi.h"
 
@@ -118,8 +119,18 @@ void RoomEngine::armScene(const Scene& scene) {
     if (h.scene == scene.label) arm(child(h.name), &RoomEngine::hitafun);
   if (scene.label == data_.zoomarr1Scene)
     for (std::size_t k = 1; k < zoomarr1.size(); ++k) arm(child(numbered(names::kZoomHotspot, static_cast<int>(k))), &RoomEngine::hitjfun);
+  // Furniture hears a tap without becoming a button: no hand cursor, no tap sound.
+  for (const auto& [label, path] : data_.tapBounces)
+    if (label == scene.label) at(path).on(Pointer::Down, this, &RoomEngine::bounceFurniture);
   for (const auto& line : scene.lines)
     if (holds(line.when)) runActs(line.acts, *this);
+}
+
+void RoomEngine::bounceFurniture(PointerEvent& e) {
+  // A control or a pick-up on the picture answers for itself.
+  for (Clip* p = e.target; p && p != e.currentTarget; p = p->parent())
+    if (p->buttonMode || p->hasListeners(Pointer::Down) || p->hasListeners(Pointer::Click) || p->hasListeners(Pointer::Up)) return;
+  runtime().cues().bounce(*e.currentTarget);
 }
 
 void RoomEngine::startGame() {

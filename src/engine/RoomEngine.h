@@ -104,6 +104,7 @@ class RoomEngine : public Clip, public RoomApi {
   const Clip* openPanelClip() const;  // the panel on show, null when none
   void fire(const UseRule& rule);
   void answerEmptyHand(int target);
+  void bounceFurniture(PointerEvent& e);
   const Panel* panelOfItem(int item) const;
   const Panel* panelNumbered(int n) const;
   std::string backLabelOf(const std::string& scene) const;

@@ -96,6 +96,7 @@ double Cues::offsetAt(std::int64_t ms) {
 }
 
 void Cues::shake(Clip& c) {
+  std::erase_if(bounces_, [&c](const Shake& b) { return b.clip.lock().get() == &c; });
   c.drawOffset = {offsetAt(0), 0};
   for (auto& s : shakes_)
     if (s.clip.lock().get() == &c) {
@@ -107,6 +108,28 @@ void Cues::shake(Clip& c) {
 
 bool Cues::shaking(const Clip& c) const {
   return std::any_of(shakes_.begin(), shakes_.end(), [&c](const Shake& s) { return s.clip.lock().get() == &c; });
+}
+
+// Two hops that die away, the first already up: |cos| lands at a quarter and three quarters.
+double Cues::liftAt(std::int64_t ms) {
+  const double k = std::clamp(static_cast<double>(ms) / kBounceMs, 0.0, 1.0);
+  return -kBounceUnits * std::abs(std::cos(2 * std::numbers::pi * k)) * (1 - k);
+}
+
+void Cues::bounce(Clip& c) {
+  // A picture still shaking "no" finishes that first; the two never mix into one wobble.
+  if (shaking(c)) return;
+  c.drawOffset = {0, liftAt(0)};
+  for (auto& b : bounces_)
+    if (b.clip.lock().get() == &c) {
+      b.start = rt_.now();
+      return;
+    }
+  bounces_.push_back({c.weak_from_this(), rt_.now()});
+}
+
+bool Cues::bouncing(const Clip& c) const {
+  return std::any_of(bounces_.begin(), bounces_.end(), [&c](const Shake& b) { return b.clip.lock().get() == &c; });
 }
 
 void Cues::glowFor(Clip& c, std::int64_t until) {
@@ -172,6 +195,17 @@ void Cues::update() {
       continue;
     }
     c->drawOffset = {offsetAt(t), 0};
+    ++it;
+  }
+  for (auto it = bounces_.begin(); it != bounces_.end();) {
+    auto c = live(it->clip);
+    const std::int64_t t = now - it->start;
+    if (!c || t >= kBounceMs) {
+      if (c) c->drawOffset = {};
+      it = bounces_.erase(it);
+      continue;
+    }
+    c->drawOffset = {0, liftAt(t)};
     ++it;
   }
   for (auto it = marks_.begin(); it != marks_.end();) {

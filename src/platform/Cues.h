@@ -17,6 +17,8 @@
 //   cues.mute(arrow, busy);        // a control that ignores presses for a moment looks darker
 //   cues.highlight(tile, true);    // a piece taken in hand (a held tile) shows it until let go
 //   cues.beckon(arrow, true);      // a control with something new behind it pulses until off
+//   cues.bounce(sofa);             // a picture that is only furniture, tapped: it hops and settles,
+//                                  //   a "yes, that is a sofa" that never reads as a refusal
 //
 // Cues only draw and sound. They use the display-only parts of a clip (`drawOffset`, `dimmed`,
 // `muted`) or a glow on clips whose glow means nothing to the game, so flags, frames, positions,
@@ -45,6 +47,8 @@ class Cues {
  public:
   static constexpr int kShakeMs = 250;
   static constexpr double kShakeUnits = 12;  // how far the picture swings either way, in stage units
+  static constexpr int kBounceMs = 400;
+  static constexpr double kBounceUnits = 10;  // how high the first hop lifts the picture
   static constexpr std::uint32_t kSolvedGlow = 0xFFE9A8;  // warm light
   static constexpr std::uint32_t kHeldGlow = 0xFFFFFF;
   static constexpr std::uint32_t kBeckonGlow = 0xFFE14D;
@@ -69,6 +73,10 @@ class Cues {
   int marksShown(const char* symbol) const;
   void shake(Clip& c);   // the shake alone; a clip already shaking starts over
   bool shaking(const Clip& c) const;
+  // Up and down, not side to side as a refusal: the picture is already up when the tap lands,
+  // drops, hops once more at half the height and settles, over kBounceMs; no sound.
+  void bounce(Clip& c);
+  bool bouncing(const Clip& c) const;
   // A glow over c and each of its children for ms (the children are a puzzle's tiles or dials,
   // whose own art the glow outlines), then the glows they had before; and Sfx::Solved.
   void solved(Clip& c, int ms);
@@ -88,7 +96,7 @@ class Cues {
   static const char* fileOf(Sfx effect);  // "refused"
   // Moves every running cue on to the clock's time; the runtime calls it every tick.
   void update();
-  bool running() const { return !shakes_.empty() || !lit_.empty() || !marks_.empty() || !beckons_.empty(); }
+  bool running() const { return !shakes_.empty() || !bounces_.empty() || !lit_.empty() || !marks_.empty() || !beckons_.empty(); }
 
  private:
   struct Shake {
@@ -109,12 +117,14 @@ class Cues {
   };
   void glowFor(Clip& c, std::int64_t until);
   static double offsetAt(std::int64_t ms);
+  static double liftAt(std::int64_t ms);
   void addMark(const char* symbol, Point at, double scale, int ms);
   static void drawMark(const Mark& m, Clip& c, double k);
 
   Runtime& rt_;
   bool soundOn_ = true;
   std::vector<Shake> shakes_;
+  std::vector<Shake> bounces_;
   std::vector<Lit> lit_;
   std::vector<Mark> marks_;
   std::vector<Lit> beckons_;  // `until` holds when the pulse started

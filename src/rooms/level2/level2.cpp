@@ -3,6 +3,9 @@
 // in which the room applies it, a later restore line winning over an earlier one.
 #include "rooms/level2/level2.h"
 
+#include "platform/Cues.h"
+#include "platform/Runtime.h"
+
 namespace tw {
 namespace {
 
@@ -124,6 +127,8 @@ std::vector<Scene> scenes() {
 }
 
 
+void beckonCard(RoomEngine& room) { room.runtime().cues().beckon(room.at("panel3_mc.cllue.join1"), true); }
+
 std::vector<UseRule> rules() {
   return {
       // rule item target condition effects, in order                                          ad
@@ -137,8 +142,9 @@ std::vector<UseRule> rules() {
       {7, 10, 7, "", {frame("catpuz", 2), hide("hitobj7")}, Ad::Yes},
       {8, 12, 8, "", {stopCover(true), frame("bottcups", 2), hide("hitobj8")}, Ad::No},
       {9, 13, 9, "", {frame("greenpot", 2), hide("hitobj9")}, Ad::Yes},
-      // the target lives on cllue's frame 2 and goes with it
-      {10, 15, 10, "", {frame("panel3_mc.cllue", 3)}, Ad::No},
+      // the target lives on cllue's frame 2 and goes with it; the card, the one thing left to
+      // press, calls for the finger until it is laid on the sheet (it goes with frame 3)
+      {10, 15, 10, "", {frame("panel3_mc.cllue", 3), call(beckonCard)}, Ad::No},
       {11, 11, 11, "", {frame("brownpot", 2), hide("hitobj11")}, Ad::Yes},
   };
 }
@@ -189,6 +195,21 @@ RoomData level2::roomData() {
       // for the sheet, the pot's gear socket
       {1, "photoframe1"}, {2, "photoframe2"}, {3, "orange1"}, {4, "green1"}, {5, "red1"}, {6, "blue1"},
       {7, "catpuz"}, {8, "bottcups"}, {9, "greenpot"}, {10, "panel3_mc.cllue"}, {11, "brownpot"},
+  };
+  d.tapBounces = {
+      // scene  furniture that answers a tap with a bounce, wherever nothing on it answers itself
+      {"s1", "sofa"},
+      {"s2", "photoframe1"}, {"s2", "redbut1"},
+      {"s3", "photoframe2"}, {"s3", "redbut2"},
+      {"s4", "photoframe3"},
+      {"s6", "orange1"}, {"s6", "green1"}, {"s6", "red1"}, {"s6", "blue1"},
+      {"s43", "starpuz"}, {"s43", "colourbox"},
+      {"s7", "catpuz"},
+      {"s8", "brownpot"}, {"s8", "wheel"}, {"s8", "bottcups"}, {"s8", "greenpot"},
+      {"s10", "brownpot"},
+      {"s11", "bottcups"}, {"s11", "brownpot"}, {"s11", "wheel"},
+      {"s12", "greenpot"},
+      {"s16", "escapeway"}, {"s16", "catpuz"}, {"s16", "photoframe1"}, {"s16", "photoframe2"}, {"s16", "redbut1"}, {"s16", "redbut2"},
   };
   d.removals = {
       // freefun  condition  item  ad

@@ -48,7 +48,7 @@ const PropScript kCupboard1 = {
 
 // boxcupboard ("s13"): frame 1 holds the lit-order puzzle; solved, its nine lights run for
 // 2200 ms under the cover and the doors open on item 9. Under the buttons the board says what it
-// waits for, each part lit once it is there: the battery bay (lit once the battery is carried)
+// waits for, each part lit once it is there: the battery's power gauge (lit once it is carried)
 // and the corner of its blueprint (lit once the blueprint is read).
 std::vector<Action> lightsOn() {
   std::vector<Action> a;

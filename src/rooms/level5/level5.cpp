@@ -69,23 +69,21 @@ std::vector<Scene> scenes() {
       // scene's own lines
       {"bg1", {}, {}, mainViewLines()},
       {"s1", {}, {}, seen({"object7", "roundrot", "boxcupboard", "lamp", "bulbcups"}) +
-                         Lines{{"n1", {hide("object1")}}, {"opennumber", {frame("cupboard1", 2)}}, {"n8", {hide("object8")}},
-                               {"n7", {hide("hita9")}}}},
+                         Lines{{"n1", {hide("object1")}}, {"opennumber", {frame("cupboard1", 2)}}, {"n8", {hide("object8")}}}},
       {"s2", {}, {1}, seen({"cupboard1", "object7"})},
       {"s3", {}, {}, seen({"boxcupboard", "object2", "wheelpuzz"}) + bulbcupsLines() + wheelcupsLines()},
       {"s4", {1}, {}, seen({"boxcupboard", "wheelcups"}) + Lines{{"use1", {hide("hitobj1"), frame("bulbcups", 4)}}, {"n4", {frame("bulbcups", 5)}}}},
       {"s5", {3}, {}, seen({"object2"}) + Lines{{"use3", {hide("hitobj3"), frame("wheelcups", 4)}}, {"k7", {frame("wheelcups", 5)}}} + bulbcupsLines()},
-      {"s6", {2}, {}, seen({"object7", "roundrot", "boxcupboard", "bulbcups", "wheelpuzz"}) +
-                          Lines{{"use2", {hide("hitobj2"), frame("lamp", 3)}}} + wheelcupsLines()},
+      // the lamp seen close, alone on its wall: no neighbour to restore
+      {"s6", {2}, {}, {{"use2", {hide("hitobj2"), frame("lamp", 3)}}}},
       {"s43", {}, {}, {}},
       {"s8", {}, {2}, seen({"bulbcups", "wheelcups"})},
-      {"s9", {}, {}, seen({"object1", "object7"}) + Lines{{"opennumber", {hide("hita5"), frame("cupboard1", 2)}}, {"n7", {hide("hita10")}}}},
+      // the cupboard fills the frame; only the edges of the door and the pinboard show beside it
+      {"s9", {}, {}, {{"opennumber", {hide("hita5"), frame("cupboard1", 2)}}}},
       {"s10", {}, {}, {}},
       {"s11", {}, {}, seen({"object1", "cupboard1", "roundrot", "boxcupboard"}) + Lines{{"n7", {hide("object7")}}}},
       {"s12", {}, {7}, seen({"object1", "cupboard1", "roundrot"})},
-      // The battery bay is a target that no rule takes: the battery works from the strip, and a
-      // try on the bay, battery in hand or not, is refused rather than ignored.
-      {"s13", {9}, {}, seen({"bulbcups"}) + boxcupboardLines() + Lines{{"openglow", {hide("hitobj9")}}}},
+      {"s13", {}, {}, seen({"bulbcups"}) + boxcupboardLines()},
       {"s14", {5}, {}, seen({"object7", "lamp"}) + Lines{{"use5", {hide("hitobj5"), frame("roundrot", 3)}}, {"openround", {frame("roundrot", 4)}}}},
       {"s15", {}, {8}, {}},
       {"s17",
@@ -163,10 +161,7 @@ RoomData level5::roomData() {
   d.flags = {"opennumber", "opengear", "openglow", "openround", "openwheels", "k5", "k6", "k7", "ggvar"};
   d.zoomarr = {"s1", "s3", "s6", "s8", "s11", "s13", "s14", "s17", "s19"};
   d.hotspots = {{"hita", "s3", "s4"},   {"hita1", "s3", "s5"},  {"hita2", "s1", "s2"},  {"hita3", "s1", "s9"},
-                {"hita4", "s1", "s15"}, {"hita5", "s9", "s10"}, {"hita6", "s11", "s12"}, {"hita7", "s19", "s18"},
-                // A neighbour that looks usable reaches its own view: the ring machine from the
-                // lamp, the blueprint from the shelf and the cupboard.
-                {"hita8", "s6", "s14"},  {"hita9", "s1", "s12"},  {"hita10", "s9", "s12"}};
+                {"hita4", "s1", "s15"}, {"hita5", "s9", "s10"}, {"hita6", "s11", "s12"}, {"hita7", "s19", "s18"}};
   // "s7", "s16" and "s20" (frames 9, 18, 22) are reached by nothing in the workshop: plain walls
   // with no script and no back label.
   d.backLabels = {{"s2", "s1"}, {"s9", "s1"},   {"s15", "s1"}, {"s4", "s3"},   {"s5", "s3"},
@@ -189,10 +184,9 @@ RoomData level5::roomData() {
   };
   d.targetPictures = {
       // target  what it lies on: the keyhole's cabinet, the lamp's socket, the bolted cabinet, the
-      // door's handle plate, the ring machine's crank socket, the bells' empty axles, the board's
-      // battery bay
+      // door's handle plate, the ring machine's crank socket, the bells' empty axles
       {1, "bulbcups"}, {2, "lamp"}, {3, "wheelcups"}, {4, "escapeway"}, {5, "roundrot"},
-      {6, "wheelpuzz.bell1"}, {7, "wheelpuzz.bell2"}, {8, "wheelpuzz.bell3"}, {9, "boxcupboard"},
+      {6, "wheelpuzz.bell1"}, {7, "wheelpuzz.bell2"}, {8, "wheelpuzz.bell3"},
   };
   return d;
 }

@@ -1,7 +1,8 @@
 // What the room shows must say what the room will do: a red button's ring is lit only while a
 // press would work, in every view of it and however long the player looks; the colour box beside
 // the star shows the state of its close-up; a wrong colour pair, a mistimed paw press and a
-// target tapped with an empty hand all say no, and change nothing.
+// target tapped with an empty hand all say no, and change nothing; furniture tapped bounces; every
+// tap of the last playtest that seemed to do nothing answers where the finger landed.
 #include <string>
 #include <vector>
 
@@ -169,6 +170,97 @@ TEST(Room2State, ATargetTappedWithAnEmptyHandShakesWhatItLiesOn) {
     EXPECT_TRUE(r.h.host.runtime().cues().shaking(*picture));
     EXPECT_EQ(r.print("flags"), flagsBefore);
   }
+}
+
+// The taps of a playtest that showed nothing, at the stage points the player used. Each must
+// answer in a shot taken right after it: a target refuses an empty hand (it shakes), furniture
+// bounces, and the watering can works anywhere on the planter.
+TEST(Room2State, EveryTapOfThePlaytestAnswersWhereTheFingerLanded) {
+  enum class Answer { Refuses, Bounces, Works };
+  struct Case {
+    const char* why;
+    std::vector<const char*> given;
+    int hand;                        // the item taken in hand first; 0: none
+    std::vector<const char*> reach;  // taps that lead to the scene
+    int x, y;  // on the stage
+    Answer answer;
+    const char* what;  // what shakes or bounces, from the room; for Works the flag the tap sets
+  };
+  const Case cases[] = {
+      {"the wall box under small frame 2, shut", {}, 0, {"hit3"}, 425, 463, Answer::Refuses, "photoframe2"},
+      {"small frame 2's own border, empty", {}, 0, {"hit3"}, 330, 100, Answer::Refuses, "photoframe2"},
+      {"the empty balloon frame", {}, 0, {"hit3"}, 425, 230, Answer::Refuses, "photoframe2"},
+      {"small frame 1's own border, empty", {}, 0, {"hit2"}, 340, 80, Answer::Refuses, "photoframe1"},
+      {"the locked cupboard's left door", {}, 0, {"hit9", "hita"}, 370, 420, Answer::Refuses, "bottcups"},
+      {"the locked cupboard's handle", {}, 0, {"hit9", "hita"}, 488, 425, Answer::Refuses, "bottcups"},
+      {"the locked cupboard's keyhole", {}, 0, {"hit9", "hita"}, 565, 425, Answer::Refuses, "bottcups"},
+      {"the brown pot above the cupboard", {}, 0, {"hit9", "hita"}, 425, 120, Answer::Bounces, "brownpot"},
+      {"the sofa's pillow", {"ph1"}, 0, {"hit1"}, 332, 345, Answer::Bounces, "sofa"},
+      {"the dry plant's leaves", {}, 0, {"hit10"}, 544, 300, Answer::Refuses, "greenpot"},
+      {"the dry plant's pot", {}, 0, {"hit10"}, 544, 450, Answer::Refuses, "greenpot"},
+      {"small frame 1 with its photo in", {"use1"}, 0, {"hit2"}, 440, 200, Answer::Bounces, "photoframe1"},
+      {"the watering can on the pot's body", {}, 13, {"hit10"}, 544, 400, Answer::Works, "use9"},
+      {"the watering can on the leaves", {}, 13, {"hit10"}, 544, 250, Answer::Works, "use9"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    Room2 r;
+    ASSERT_TRUE(r.start() && r.enter()) << r.h.err.str();
+    for (const char* f : c.given) r.room().flags().set(f);
+    if (c.hand) r.room().addItem(c.hand);
+    for (const char* step : c.reach) ASSERT_TRUE(r.ok(std::string("tap room.") + step));
+    if (c.hand) {
+      ASSERT_TRUE(r.ok("tap room.inventory.obj" + std::to_string(c.hand)));
+    }
+    ASSERT_TRUE(r.ok("wait 1000"));
+    const nlohmann::json flagsBefore = r.print("flags");
+    ASSERT_TRUE(r.ok("tap " + std::to_string(c.x) + " " + std::to_string(c.y)) && r.ok("wait 40"));
+    Cues& cues = r.h.host.runtime().cues();
+    if (c.answer == Answer::Works) {
+      EXPECT_TRUE(r.room().flags().get(c.what));
+      continue;
+    }
+    Clip* picture = resolve(r, std::string("room.") + c.what);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(r.print("flags"), flagsBefore) << "an answer changes nothing";
+    EXPECT_EQ(cues.marksShown(Cues::kTapRing), 0) << "more than the faint ring of a tap on nothing";
+    if (c.answer == Answer::Refuses) {
+      EXPECT_TRUE(cues.shaking(*picture));
+      EXPECT_NE(picture->drawOffset->x, 0) << "side to side: not like this";
+    } else {
+      EXPECT_TRUE(cues.bouncing(*picture));
+      EXPECT_FALSE(cues.shaking(*picture)) << "furniture never says no";
+      EXPECT_LT(picture->drawOffset->y, -3) << "up and down, clearly off its place";
+      EXPECT_EQ(picture->drawOffset->x, 0);
+      EXPECT_EQ(cues.marksShown(Cues::kRefusedMark), 0);
+      ASSERT_TRUE(r.ok("wait 400"));
+      EXPECT_EQ(picture->drawOffset->y, 0) << "and back on its place";
+    }
+  }
+}
+
+// A control on a piece of furniture answers for itself: the sofa's seat opens it, and the sofa
+// does not bounce under the finger as well.
+TEST(Room2State, AControlOnFurnitureAnswersAloneAndTheCardCallsOnceTheSheetIsIn) {
+  Room2 r;
+  ASSERT_TRUE(r.start() && r.enter()) << r.h.err.str();
+  ASSERT_TRUE(r.ok("tap room.hit1") && r.ok("tap room.sofa.seat1") && r.ok("wait 40"));
+  EXPECT_TRUE(r.room().flags().get("ph1"));
+  Clip* sofa = resolve(r, "room.sofa");
+  ASSERT_NE(sofa, nullptr);
+  EXPECT_FALSE(r.h.host.runtime().cues().bouncing(*sofa));
+  ASSERT_TRUE(r.ok("tap room.backbtn"));
+
+  // The envelope's card: once the sheet lies in its place, the card is the next thing to press.
+  r.room().addItem(9);
+  r.room().addItem(15);
+  ASSERT_TRUE(r.ok("tap room.inventory.obj9") && r.ok("wait 1500") && r.ok("tap room.panel3_mc.cllue.hclue"));
+  ASSERT_TRUE(r.ok("tap room.inventory.obj15") && r.ok("tap room.panel3_mc.cllue.hitobj10"));
+  Clip* card = resolve(r, "room.panel3_mc.cllue.join1");
+  ASSERT_NE(card, nullptr);
+  EXPECT_TRUE(r.h.host.runtime().cues().beckoning(*card));
+  ASSERT_TRUE(r.ok("tap room.panel3_mc.cllue.join1"));
+  EXPECT_TRUE(r.room().flags().get("ph11"));
 }
 
 }  // namespace

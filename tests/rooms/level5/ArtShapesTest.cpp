@@ -1,7 +1,7 @@
 // The workshop's pictures stay inside what the SVG rasteriser draws cleanly and inside their own
 // picture. A dashed rounded rectangle read stray memory in the rasteriser at some sizes and
-// covered the door with amber stripes that changed from run to run; a locked wheel's ring and
-// padlock once reached past their picture's edge and were cut flat.
+// covered the door with amber stripes that changed from run to run; a locked wheel's ring and its
+// mark once reached past their picture's edge and were cut flat.
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -40,17 +40,24 @@ TEST(Room5Art, NoDashedRoundedRectangle) {
 }
 
 TEST(Room5Art, LockedWheelFitsItsPicture) {
-  // The ring: a circle of radius r and stroke width w about (cx, cy); the padlock's shackle top.
+  // The amber ring and the pin at its top: circles of radius r and stroke width w about (cx, cy),
+  // each with its stroke inside the picture.
   const std::string svg = text(kArt / "holder_locked.svg");
-  std::smatch vb, circle;
+  std::smatch vb;
   ASSERT_TRUE(std::regex_search(svg, vb, std::regex("viewBox=\"(-?[0-9.]+) (-?[0-9.]+) ([0-9.]+) ([0-9.]+)\"")));
-  ASSERT_TRUE(std::regex_search(svg, circle, std::regex("<circle cx=\"([0-9.]+)\" cy=\"([0-9.]+)\" r=\"([0-9.]+)\"[^>]*stroke-width=\"([0-9.]+)\"")));
   const double x0 = std::stod(vb[1]), y0 = std::stod(vb[2]), w = std::stod(vb[3]), h = std::stod(vb[4]);
-  const double cx = std::stod(circle[1]), cy = std::stod(circle[2]), outer = std::stod(circle[3]) + std::stod(circle[4]) / 2;
-  EXPECT_LE(x0, cx - outer);
-  EXPECT_GE(x0 + w, cx + outer);
-  EXPECT_GE(y0 + h, cy + outer);
-  EXPECT_LE(y0, -14 - 2) << "the shackle's arc reaches y -14 with its stroke";
+  const std::regex circle("<circle cx=\"(-?[0-9.]+)\" cy=\"(-?[0-9.]+)\" r=\"([0-9.]+)\"[^>]*stroke-width=\"([0-9.]+)\"");
+  int circles = 0;
+  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), circle); it != std::sregex_iterator(); ++it, ++circles) {
+    const std::smatch& c = *it;
+    const double cx = std::stod(c[1]), cy = std::stod(c[2]), outer = std::stod(c[3]) + std::stod(c[4]) / 2;
+    SCOPED_TRACE(c.str());
+    EXPECT_LE(x0, cx - outer);
+    EXPECT_GE(x0 + w, cx + outer);
+    EXPECT_LE(y0, cy - outer);
+    EXPECT_GE(y0 + h, cy + outer);
+  }
+  EXPECT_GE(circles, 2) << "the ring and its pin";
 }
 
 }  // namespace

@@ -3,11 +3,15 @@
 // it is emptied, the bells replaying under the cover, and the puzzles' wrong presses. Each case
 // starts from the room's main view on the real game, with the flags and items it needs given
 // directly, and is then played by taps.
+#include <filesystem>
+#include <fstream>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/Flags.h"
 #include "platform/Cues.h"
@@ -118,56 +122,39 @@ TEST(Room5LitOrder, AWrongButtonPutsEveryLightOutAndSolvingSpendsTheBattery) {
   EXPECT_EQ(r.strip(), std::vector<int>{}) << "the battery and the blueprint leave together";
 }
 
-TEST(Room5LitOrder, ATryOnTheBatteryBayIsRefusedNotIgnored) {
-  // The battery works from the strip; laid on its bay it is refused with the "no" mark, and a bare
-  // finger on the bay shakes the board. Neither lights anything or spends the battery.
-  struct Case {
-    const char* why;
-    bool battery;
+TEST(Room5Tables, EveryWayOnAndEveryTargetIsTheRoomsOwn) {
+  // The room's tables and its layout hold exactly these hotspots and targets, no more: a picture
+  // that looked usable once got a way on of its own (the ring machine from the lamp, the blueprint
+  // from the shelf) and the battery's bay a target no rule takes. Such a picture is redrawn so it
+  // invites nothing; it does not get a control.
+  const std::map<std::string, std::pair<std::string, std::string>> hotspots = {
+      {"hita", {"s3", "s4"}},  {"hita1", {"s3", "s5"}},  {"hita2", {"s1", "s2"}},   {"hita3", {"s1", "s9"}},
+      {"hita4", {"s1", "s15"}}, {"hita5", {"s9", "s10"}}, {"hita6", {"s11", "s12"}}, {"hita7", {"s19", "s18"}},
   };
-  for (const Case c : {Case{"battery in hand", true}, Case{"empty hand", false}}) {
-    SCOPED_TRACE(c.why);
-    Room5At r({}, {2});
-    ASSERT_TRUE(r.ready) << r.h.err.str();
-    ASSERT_TRUE(r.ok("tap room.hit6"));
-    ASSERT_TRUE(r.ok("wait 300"));
-    if (c.battery) {
-      ASSERT_TRUE(r.ok("tap room.inventory.obj2"));
-    }
-    ASSERT_TRUE(r.ok("tap room.hitobj9"));
-    const Cues& cues = r.h.host.runtime().cues();
-    EXPECT_EQ(cues.marksShown(Cues::kRefusedMark), c.battery ? 1 : 0);
-    EXPECT_EQ(cues.shaking(r.room().child("boxcupboard")), !c.battery);
-    EXPECT_EQ(r.strip(), std::vector<int>{2});
-    EXPECT_FALSE(r.flag("openglow"));
-  }
-}
+  const std::map<std::string, std::vector<int>> targets = {
+      {"s4", {1}}, {"s5", {3}}, {"s6", {2}}, {"s14", {5}}, {"s17", {6, 7, 8}}, {"s18", {4}},
+  };
+  const RoomData d = level5::roomData();
+  std::map<std::string, std::pair<std::string, std::string>> gotHotspots;
+  for (const Hotspot& h : d.hotspots) gotHotspots[h.name] = {h.scene, h.to};
+  EXPECT_EQ(gotHotspots, hotspots);
+  std::map<std::string, std::vector<int>> gotTargets;
+  for (const Scene& s : d.scenes)
+    if (!s.targets.empty()) gotTargets[s.label] = s.targets;
+  EXPECT_EQ(gotTargets, targets);
 
-TEST(Room5Views, ANeighbourThatLooksUsableReachesItsOwnView) {
-  // The ring machine seen from the lamp, the blueprint seen from the shelf and from the cupboard:
-  // a tap on them goes to their view instead of landing on a picture that does nothing. Once the
-  // blueprint is taken, its way in is gone with it.
-  struct Case {
-    std::vector<const char*> way;
-    const char* to;
-    bool taken;
-  };
-  const Case cases[] = {
-      {{"room.hit3", "room.hita8"}, "s14", false},
-      {{"room.hit1", "room.hita9"}, "s12", false},
-      {{"room.hit1", "room.hita3", "room.hita10"}, "s12", false},
-      {{"room.hit1"}, "s1", true},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.way.back()) + (c.taken ? ", blueprint taken" : ""));
-    Room5At r(c.taken ? std::initializer_list<const char*>{"n7"} : std::initializer_list<const char*>{}, {});
-    ASSERT_TRUE(r.ready) << r.h.err.str();
-    for (const char* tap : c.way) ASSERT_TRUE(r.ok(std::string("tap ") + tap));
-    EXPECT_EQ(r.print("room")["label"], c.to);
-    if (c.taken) {
-      EXPECT_EQ(r.print("room.hita9")["visible"], false);
-    }
+  // The layout's controls of the same families, by the scene they stand in.
+  std::ifstream in(std::filesystem::path(TARNWICK_SOURCE_DIR) / "src/rooms/level5/layout/level5.json");
+  const nlohmann::json layout = nlohmann::json::parse(in);
+  std::map<std::string, std::string> placed, want;
+  for (const auto& c : layout["children"]) {
+    const std::string name = c.value("name", "");
+    if (name.rfind("hita", 0) == 0 || name.rfind("hitobj", 0) == 0) placed[name] = c["frames"].get<std::string>();
   }
+  for (const auto& [name, way] : hotspots) want[name] = way.first;
+  for (const auto& [scene, ts] : targets)
+    for (int t : ts) want["hitobj" + std::to_string(t)] = scene;
+  EXPECT_EQ(placed, want);
 }
 
 TEST(Room5TapSequence, WrongPressesStartOverAndTheNoteMustBeReadFirst) {
