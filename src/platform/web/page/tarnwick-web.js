@@ -215,7 +215,7 @@
     want(id, w, h) {
       const r = rasters.get(id + ':' + w + ':' + h);
       if (r && r.ahead === this.round) return;  // listed twice
-      // Past the budget a file is only decoded, which costs little memory and half the wait.
+      // Past the budget a file is only decoded: little memory, and the tap does not wait for the file.
       if (this.bytes + w * h * 4 > AHEAD_CAP) {
         if (files[id].state === 0) this.queue.push([id, 0, 0]);
         return;
@@ -611,11 +611,10 @@
     wakes() { return pace.wakes; },
     madeAhead() { return ahead.made; },
     aheadPending() { return ahead.pending(); },
-    lastFrame() { return { made: frameStats.made, missing: frameStats.missing }; },
     rasterBytes() { return rasterBytes; },
     // A tap at stage point x, y as a finger gives it, timed to the end of the first frame that shows
-    // every picture of what it brought (in ms), with what that frame made and how many frames it took;
-    // blit: one full-canvas drawImage measured just before, the unit of the ratio.
+    // every picture of what it brought (ms), with the frames that took and the pictures they made;
+    // blitMs: one full-canvas drawImage (median of 15) measured just before, the unit of the ratio.
     timeTap(x, y) {
       const spare = document.createElement('canvas');
       spare.width = canvas.width;
@@ -633,16 +632,15 @@
       return new Promise((resolve) => {
         const before = frameNo;
         const t0 = performance.now();
-        let made = 0, firstMade = -1;
+        let made = 0;
         const end = TarnwickWeb.endFrame;
         TarnwickWeb.endFrame = function () {
           end.call(this);
-          if (frameNo === before + 1) firstMade = frameStats.made;
           made += frameStats.made;
           if (frameStats.missing) return;
           ctx.getImageData(0, 0, 1, 1);
           TarnwickWeb.endFrame = end;
-          resolve({ ms: performance.now() - t0, blitMs: blits[7], frames: frameNo - before, made, firstMade });
+          resolve({ ms: performance.now() - t0, blitMs: blits[7], frames: frameNo - before, made });
         };
         beforeInput();
         M._tw_pointer(1, x, y);
