@@ -150,7 +150,7 @@ void PropClip::press(PointerEvent& e) {
   // A control pressed before its condition stays as it is, armed; the prop shakes its head and a
   // "no" mark stays where it was pressed, so that the player knows the press was taken and the
   // thing wants something first.
-  if (!holds(*r, c.when)) {
+  if (c.onlyRefuses || !holds(*r, c.when)) {
     runtime().cues().refuseAt(*this, {e.stageX, e.stageY});
     return;
   }

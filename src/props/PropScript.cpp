@@ -71,7 +71,7 @@ class DeclBuilder {
     if (c.drive) reachOwn(f, *c.drive);
     if (c.frame) frameNamed(c.frame);
     else if (c.playFrom) frameNamed(c.playFrom);
-    else if (c.label.empty()) frameNamed(f + 1);
+    else if (c.label.empty() && !c.onlyRefuses) frameNamed(f + 1);
   }
   void add(int, const act::Label&) {}
   void add(int f, const act::DriveProp& x) { reachOwn(f, x.drive); }

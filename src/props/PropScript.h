@@ -55,7 +55,9 @@ struct Drive {
 // A control's handler, in this order: test the condition (when it fails nothing happens and the
 // control stays armed); set the flag; drive the other prop; then show `frame`, or play from
 // `playFrom`, or have the room show `label` (a scene hotspot), or else show the frame after the
-// one that armed the control.
+// one that armed the control. A control that only refuses answers every press as one made before
+// its condition (the prop shakes its head, a "no" mark where it was pressed) and changes nothing:
+// a button whose turn has not come, a drawer that opens by other means.
 struct Control {
   Cond when{};
   std::string flag{};
@@ -63,6 +65,7 @@ struct Control {
   int frame = 0;
   int playFrom = 0;
   std::string label{};
+  bool onlyRefuses = false;
 };
 
 namespace act {
@@ -170,6 +173,11 @@ inline Action selfControl(Control c) { return {act::Arm{"", std::move(c)}}; }
 inline Action hotspot(std::string name, std::string label) {
   Control c;
   c.label = std::move(label);
+  return {act::Arm{std::move(name), std::move(c)}};
+}
+inline Action refusal(std::string name) {
+  Control c;
+  c.onlyRefuses = true;
   return {act::Arm{std::move(name), std::move(c)}};
 }
 inline Action label(std::string l) { return {act::Label{std::move(l)}}; }

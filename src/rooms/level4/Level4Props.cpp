@@ -54,13 +54,19 @@ const PropScript kRadioTwin = {
     frame(1, {stop()}),
     frame(2, {stop(), when("ph8", {drive(own("signal"), {.show = 6, .alpha = 1})})}),
 };
-// Its buttons, pressed in turn; the fourth starts the signal.
+// Its buttons, pressed in turn; the fourth starts the signal. A button whose turn has not come
+// (dark) or has passed (lit) says no to a press, so only the outlined one looks like it works.
+Actions radioFrame(int turn, Actions a) {
+  for (int k = 1; k <= 4; ++k)
+    if (k != turn) a.push_back(refusal((k < turn ? "done" : "early") + std::to_string(k)));
+  return a;
+}
 const PropScript kRadioButton = {
-    frame(1, {stop(), control("butt1", {.flag = "ph5"})}),
-    frame(2, {stop(), control("butt2", {.flag = "ph6"})}),
-    frame(3, {stop(), control("butt3", {.flag = "ph7"})}),
-    frame(4, {stop(), control("butt4", {.flag = "ph8", .drive = Drive{inRoom("radio.signal"), {.play = 2, .alpha = 1}}})}),
-    frame(5, {stop()}),
+    frame(1, radioFrame(1, {stop(), control("butt1", {.flag = "ph5"})})),
+    frame(2, radioFrame(2, {stop(), control("butt2", {.flag = "ph6"})})),
+    frame(3, radioFrame(3, {stop(), control("butt3", {.flag = "ph7"})})),
+    frame(4, radioFrame(4, {stop(), control("butt4", {.flag = "ph8", .drive = Drive{inRoom("radio.signal"), {.play = 2, .alpha = 1}}})})),
+    frame(5, radioFrame(5, {stop()})),
 };
 // The signal runs through the code and stands on it.
 const PropScript kSignal = {
@@ -77,10 +83,11 @@ const PropScript kTv = {
     frame(4, {stop()}),
 };
 
-// The radar ("s17"): its drawer opens (frame 3) once both clocks are done.
+// The radar ("s17"): its drawer opens (frame 3) once both clocks are done; pulled before, it
+// stays shut and says so.
 const PropScript kRader = {
-    frame(1, {stop()}),
-    frame(2, {stop()}),
+    frame(1, {stop(), refusal("drawer")}),
+    frame(2, {stop(), refusal("drawer")}),
     frame(3, {stop(), pickUp("object9"), pickUp("object10")}),
 };
 

@@ -165,9 +165,13 @@ RoomData level4::roomData() {
       {2, "opencolors", 7, Ad::No},
       {3, "openjadi", 10, Ad::No},
   };
-  // The key on its nail wants the hooked rope; a bare tap swings it on its nail, out of reach,
-  // not missed.
-  d.targetPictures = {{7, "escapeway.keyhigh"}};
+  // A target tapped with nothing in hand shakes the thing it lies on, so a socket, a hatch or a
+  // keyhole says "not like this" instead of nothing; the key on its nail swings, out of reach.
+  d.targetPictures = {
+      // target  what it lies on
+      {1, "scinarry"}, {2, "radio"}, {3, "panel2_mc.woods"}, {4, "panel3_mc.books"},
+      {5, "tv"}, {6, "panel6_mc.ropes"}, {7, "escapeway.keyhigh"}, {8, "escapeway"},
+  };
   return d;
 }
 

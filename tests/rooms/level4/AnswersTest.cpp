@@ -3,6 +3,7 @@
 // clock, and the door's neighbours, which lead where they lead from the main view. Played on
 // the real game from the main view, with the flags a case needs given directly.
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -71,6 +72,69 @@ TEST(Room4Answers, ATapThatChangesNothingShakesWhatItReached) {
   EXPECT_EQ(r.frameOf("room.puzzled1.z1"), 1);
 }
 
+// The taps a new player made that changed nothing: each answers with the shared refusal (the "no"
+// mark where the finger landed; with an item in hand its icon shakes, the item stays and the hand
+// is emptied), and nothing else moves.
+struct RefusedTap {
+  const char* what;
+  std::vector<std::string> flags;
+  std::vector<std::string> way;  // into the scene
+  std::string tapped;
+  bool withItem;          // item 2, the brass key, taken in hand first
+  std::string flagAfter;  // stays false
+  bool iconShakes;        // a use target refuses the item itself; a prop's control refuses the press
+};
+
+TEST(Room4Answers, EveryTapThePlaytestFoundSilentAnswersNoAndChangesNothing) {
+  const std::vector<RefusedTap> cases = {
+      {"the key on the door's keyhole", {}, {"room.hit12", "room.hita9"}, "room.hitobj8", true, "use8", true},
+      {"the key on the television's tray", {}, {"room.hit1"}, "room.hitobj5", true, "use5", true},
+      {"the key on the key high on its nail", {}, {"room.hit12", "room.hita8"}, "room.hitobj7", true, "use7", true},
+      {"the key on the picture's socket", {}, {"room.hit3", "room.hita1"}, "room.hitobj1", true, "use1", true},
+      {"the key on the radar's shut drawer", {}, {"room.hit10"}, "room.rader.drawer", true, "ph49", false},
+      {"the radar's drawer, bare-handed", {}, {"room.hit10"}, "room.rader.drawer", false, "ph49", false},
+      {"a radio button before its turn", {"use2"}, {"room.hit6", "room.hita3"}, "room.radio.button.early3", false, "ph7", false},
+      {"a radio button already lit", {"use2", "ph5"}, {"room.hit6", "room.hita3"}, "room.radio.button.done1", false, "ph6", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Room4Here r(c.flags);
+    ASSERT_TRUE(r.ready) << r.h.err.str();
+    r.room().addItem(1);
+    r.room().addItem(2);
+    for (const auto& t : c.way) ASSERT_TRUE(r.ok("tap " + t)) << r.h.err.str();
+    if (c.withItem) {
+      ASSERT_TRUE(r.ok("tap room.inventory.obj2")) << r.h.err.str();
+    }
+    const std::string label = r.print("room")["label"];
+    ASSERT_TRUE(r.ok("tap " + c.tapped)) << r.h.err.str();
+    EXPECT_EQ(r.h.host.runtime().cues().marksShown(Cues::kRefusedMark), 1);
+    EXPECT_EQ(r.shaking("inventory.obj2"), c.iconShakes);
+    EXPECT_FALSE(r.flag(c.flagAfter));
+    EXPECT_EQ(r.print("room")["label"], label);
+    EXPECT_EQ(r.strip(), (std::vector<int>{1, 2}));
+  }
+}
+
+// Bare-handed, a target shakes the thing it lies on: the socket's picture, the radio's hatch, the
+// television over its tray, the door's lock.
+TEST(Room4Answers, ATargetTappedBareHandedShakesWhatItLiesOn) {
+  const std::vector<std::tuple<std::vector<std::string>, std::string, std::string>> cases = {
+      {{"room.hit3", "room.hita1"}, "room.hitobj1", "scinarry"},
+      {{"room.hit6", "room.hita3"}, "room.hitobj2", "radio"},
+      {{"room.hit1"}, "room.hitobj5", "tv"},
+      {{"room.hit12", "room.hita9"}, "room.hitobj8", "escapeway"},
+  };
+  for (const auto& [way, target, picture] : cases) {
+    SCOPED_TRACE(target);
+    Room4Here r;
+    ASSERT_TRUE(r.ready) << r.h.err.str();
+    for (const auto& t : way) ASSERT_TRUE(r.ok("tap " + t)) << r.h.err.str();
+    ASSERT_TRUE(r.ok("tap " + target)) << r.h.err.str();
+    EXPECT_TRUE(r.shaking(picture));
+  }
+}
+
 TEST(Room4Answers, TheRightCodeOnALockTheRoomIsNotReadyForShakesItAndKeepsItShut) {
   Room4Here r;
   ASSERT_TRUE(r.ready) << r.h.err.str();
@@ -125,8 +189,8 @@ TEST(Room4Answers, TheLampsRoundAClockLightAsTheTipPassesThemAndAllStayLitOnceIt
     return f;
   };
   EXPECT_EQ(lamps(), (std::vector<int>{1, 1, 1, 1, 1, 1}));
-  // from six o'clock past one o'clock: the first zone of the lap
-  ASSERT_TRUE(r.drag("room.puzzledclock", 230));
+  // from the start line at twelve past one o'clock: the first zone of the lap
+  ASSERT_TRUE(r.drag("room.puzzledclock", 40));
   EXPECT_EQ(lamps(), (std::vector<int>{2, 1, 1, 1, 1, 1}));
   ASSERT_TRUE(r.drag("room.puzzledclock", 120));
   EXPECT_EQ(lamps(), (std::vector<int>{2, 2, 2, 1, 1, 1}));
