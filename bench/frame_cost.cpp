@@ -3,11 +3,15 @@
 // the milliseconds, on a loaded machine). The whole stage is drawn as the game draws it: the root
 // with its screen, the running room with its strip and overlays, real texts.
 //
-//   frame_cost [--size WxH] [--n N] [--room R] [--memory] [--art-cache DIR]
+//   frame_cost [--size WxH] [--n N] [--room R] [--memory] [--why] [--art-cache DIR]
 //
 // For every room that exists (or room R), entered from the level select as a player does, and for
 // every scene of it, in the order of its timeline, one line:
-//   steady  a frame of the scene with one prop moving (every picture made already)
+//   whole   a frame of the scene with one prop moving (the biggest prop on show up to a quarter of
+//           the stage, every picture made already), painted whole
+//           as before the frame was kept between draws
+//   steady  the same frame as the game draws it: the kept frame painted again where it changed
+//   redrawn the share of the output that steady frame painted again
 //   first   the first frame of the scene, never seen before in this run
 //   back    the first frame on coming back to it from the next scene (the back step)
 //   next    the worst first frame of what a tap may show from it (the scenes its hotspots and back
@@ -17,6 +21,8 @@
 // and per room the first frame after entering it. N: steady frames a scene (default 30).
 // --memory: only the tour (each scene's next ones made ahead), then the peak resident memory at
 // the title and after the tour.
+// --why: each tap to a prepared prospect above 10x, with the pictures its frame still had to make
+// (rasterise) and to unpack.
 // --art-cache DIR: pictures are read from and kept in that disk cache, as the desktop game does;
 // a second run shows first frames with the cache warm (a later launch).
 #include <SDL.h>
@@ -48,19 +54,19 @@
 
 namespace {
 
-const char* kUsage = "usage: frame_cost [--size WxH] [--n N] [--room R] [--memory] [--art-cache DIR]\n";
+const char* kUsage = "usage: frame_cost [--size WxH] [--n N] [--room R] [--memory] [--why] [--art-cache DIR]\n";
 
 struct Args {
   int w = 1056, h = 620, n = 30, room = 0;
-  bool memory = false;
+  bool memory = false, why = false;
   std::filesystem::path artCache;
 };
 
 bool parse(int argc, char** argv, Args& a) {
   for (int i = 1; i < argc; ++i) {
     std::string s = argv[i];
-    if (s == "--memory") {
-      a.memory = true;
+    if (s == "--memory" || s == "--why") {
+      (s == "--memory" ? a.memory : a.why) = true;
       continue;
     }
     if (i + 1 >= argc) return false;
@@ -120,6 +126,7 @@ class Bench {
       std::printf("peak resident after the tour: %.1f MiB (%.1f MiB beyond the title)\n", static_cast<double>(statusKb("VmHWM:")) / 1024,
                   static_cast<double>(statusKb("VmHWM:") - titleKb_) / 1024);
     } else if (worstSteady_.first > 0) {
+      std::printf("busiest steady painted whole: %.2fx (%s)\n", worstWhole_.first, worstWhole_.second.c_str());
       std::printf(
           "busiest steady: %.2fx (%s); worst first frame: %.1fx (%s); worst back step: %.1fx (%s); worst tap to a prepared "
           "prospect: %.1fx (%s); worst room entry: %.1fx\n",
@@ -163,11 +170,30 @@ class Bench {
 
   double frame(tw::Renderer& r, tw::Runtime& rt) {
     auto t0 = Clock::now();
-    SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-    SDL_RenderClear(sdl_);
     r.draw(rt.stage(), a_.w / tw::Runtime::kStageWidth, a_.h / tw::Runtime::kStageHeight);
     SDL_RenderPresent(sdl_);
     return msSince(t0);
+  }
+
+  // The prop that moves in a steady frame: the biggest one the scene shows that is no bigger than
+  // a quarter of the stage (a prop, not a backdrop), so the kept frame is measured at its worst.
+  static tw::Clip* movingProp(tw::Clip* room) {
+    if (!room) return nullptr;
+    const tw::Rect stage{0, 0, tw::Runtime::kStageWidth, tw::Runtime::kStageHeight};
+    tw::Clip* best = nullptr;
+    double bestArea = 0;
+    for (const auto& child : room->children()) {
+      if (!child->visibleOnStage()) continue;
+      const tw::Rect b = child->stageBounds();
+      const double x0 = std::max(b.x, stage.x), y0 = std::max(b.y, stage.y);
+      const double x1 = std::min(b.right(), stage.right()), y1 = std::min(b.bottom(), stage.bottom());
+      const double area = x1 > x0 && y1 > y0 ? (x1 - x0) * (y1 - y0) : 0;
+      if (area > bestArea && area <= stage.w * stage.h / 4) {
+        best = child.get();
+        bestArea = area;
+      }
+    }
+    return best ? best : (room->children().empty() ? nullptr : room->children().back().get());
   }
 
   // 0: toured; 1: a fault; 2: the room does not exist.
@@ -199,14 +225,19 @@ class Bench {
       driver.command("tap root.play_btn");
       frame(r, rt);
       if (!titleKb_) titleKb_ = statusKb("VmRSS:");
-      // The tile is on one of the carousel's pages.
-      const std::string tile = "tap root.coml.comlevel.levl" + std::to_string(room);
-      for (int page = 0; page < 6 && driver.command("print root").find("\"addlevel\"") == std::string::npos; ++page) {
-        driver.command(tile);
-        if (driver.command("print root").find("\"addlevel\"") != std::string::npos) break;
+      // The tile is on one of the carousel's pages: the player turns to it, looks at it while
+      // its room is made ahead (as the desktop loop does), and taps it.
+      const std::string tile = "root.coml.comlevel.levl" + std::to_string(room);
+      const tw::Rect stage{0, 0, tw::Runtime::kStageWidth, tw::Runtime::kStageHeight};
+      for (int page = 0; page < 6; ++page) {
+        const tw::Clip* t = driver.resolve(tile, nullptr);
+        if (t && t->stageBounds().intersects(stage)) break;
         driver.command("tap root.prevlevel");
         driver.command("wait 1000");
       }
+      frame(r, rt);
+      prepare(r, rt);
+      driver.command("tap " + tile);
       driver.command("wait 20");
       tw::Clip* clip = rt.pathRoot("room");
       if (!clip) {
@@ -216,7 +247,7 @@ class Bench {
       const double entry = frame(r, rt) / blit_;
       if (!a_.memory) {
         std::printf("room %d: entering %.1fx\n", room, entry);
-        std::printf("  %-9s %8s %8s %8s %8s %7s %6s\n", "scene", "steady", "first", "back", "next", "hidden", "ahead");
+        std::printf("  %-9s %8s %8s %7s %8s %8s %8s %7s %6s\n", "scene", "whole", "steady", "redrawn", "first", "back", "next", "hidden", "ahead");
         worstEntry_ = std::max(worstEntry_, entry);
       }
       std::vector<std::pair<int, std::string>> scenes;
@@ -237,15 +268,23 @@ class Bench {
           continue;
         }
         // One prop moving: a frame as a playing prop or a tween makes the loop draw.
-        tw::Clip* room_ = rt.pathRoot("room");
-        tw::Clip* prop = room_ && !room_->children().empty() ? room_->children().back().get() : nullptr;
-        double steady = 0;
-        for (int k = 0; k < a_.n; ++k) {
-          if (prop) prop->drawOffset = tw::Point{static_cast<double>(k % 2), 0};
-          steady += frame(r, rt);
-        }
-        if (prop) prop->drawOffset = tw::Point{};
-        steady /= a_.n * blit_;
+        tw::Clip* prop = movingProp(rt.pathRoot("room"));
+        // Painted whole every frame, as before the frame was kept, and then kept: only what moved.
+        auto steadyFrames = [&] {
+          double sum = 0;
+          for (int k = 0; k < a_.n; ++k) {
+            if (prop) prop->drawOffset = tw::Point{static_cast<double>(k % 2), 0};
+            sum += frame(r, rt);
+          }
+          if (prop) prop->drawOffset = tw::Point{};
+          return sum / (a_.n * blit_);
+        };
+        r.setComposed(false);
+        const double whole = steadyFrames();
+        r.setComposed(true);
+        frame(r, rt);
+        const double steady = steadyFrames();
+        const long long repainted = r.repaintedLastFrame();
         double back = 0;
         if (i + 1 < scenes.size()) {
           show(scenes[i + 1].second);
@@ -272,7 +311,13 @@ class Bench {
             c->y = p.at->y;
             c->visible = true;
           }
-          next = std::max(next, frame(r, rt) / blit_);
+          const auto made0 = r.art().rasterisations(), unpacked0 = r.art().unpackedInFrames();
+          const double cost = frame(r, rt) / blit_;
+          next = std::max(next, cost);
+          if (a_.why && cost > 10)
+            std::printf("    %s -> %s %.1fx: %d pictures made, %d unpacked\n", label.c_str(),
+                        p.frame > 0 ? c->symbol()->labelOf(p.frame).c_str() : c->name.c_str(), cost,
+                        int(r.art().rasterisations() - made0), int(r.art().unpackedInFrames() - unpacked0));
           if (p.frame > 0) {
             show(label);
           } else {
@@ -288,10 +333,12 @@ class Bench {
           if (v > 0) std::snprintf(t, sizeof t, "%7.1fx", v);
           return std::string(t);
         };
-        std::printf("  %-9s %7.2fx %7.1fx %8s %8s %7zu %5zuM\n", label.c_str(), steady, first, text(back).c_str(), text(next).c_str(), hidden,
-                    aheadMiB);
+        std::printf("  %-9s %7.2fx %7.2fx %6.1f%% %7.1fx %8s %8s %7zu %5zuM\n", label.c_str(), whole, steady,
+                    100.0 * static_cast<double>(repainted) / (static_cast<double>(a_.w) * a_.h), first, text(back).c_str(), text(next).c_str(),
+                    hidden, aheadMiB);
         const std::string where = "room " + std::to_string(room) + " " + label;
         if (steady > worstSteady_.first) worstSteady_ = {steady, where};
+        if (whole > worstWhole_.first) worstWhole_ = {whole, where};
         if (first > worstFirst_.first) worstFirst_ = {first, where};
         if (back > worstBack_.first) worstBack_ = {back, where};
         if (next > worstNext_.first) worstNext_ = {next, where};
@@ -309,7 +356,7 @@ class Bench {
   SDL_Renderer* sdl_ = nullptr;
   double blit_ = 1;
   long titleKb_ = 0;
-  std::pair<double, std::string> worstSteady_{0, ""}, worstFirst_{0, ""}, worstBack_{0, ""}, worstNext_{0, ""};
+  std::pair<double, std::string> worstSteady_{0, ""}, worstWhole_{0, ""}, worstFirst_{0, ""}, worstBack_{0, ""}, worstNext_{0, ""};
   double worstEntry_ = 0;
 };
 

@@ -115,9 +115,12 @@ class Desktop {
   void frame() {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    if (w > 0 && h > 0) draw_.draw(rt_.stage(), w / Runtime::kStageWidth, h / Runtime::kStageHeight);
+    if (w > 0 && h > 0) {
+      draw_.draw(rt_.stage(), w / Runtime::kStageWidth, h / Runtime::kStageHeight);
+    } else {
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_RenderClear(renderer_);
+    }
     SDL_RenderPresent(renderer_);
   }
 
@@ -135,10 +138,22 @@ class Desktop {
         switch (ev.window.event) {
           case SDL_WINDOWEVENT_FOCUS_GAINED: rt_.activate(); break;
           case SDL_WINDOWEVENT_FOCUS_LOST: rt_.deactivate(); break;
+          // The window may have dropped what it showed: the kept frame is painted again whole.
           case SDL_WINDOWEVENT_EXPOSED:
-          case SDL_WINDOWEVENT_SIZE_CHANGED: damaged_ = true; break;
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+          case SDL_WINDOWEVENT_SHOWN:
+          case SDL_WINDOWEVENT_RESTORED:
+            draw_.invalidate();
+            damaged_ = true;
+            break;
           default: break;
         }
+        break;
+      // The kept frame lived in a render target the device dropped: it is painted again whole.
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        draw_.invalidate();
+        damaged_ = true;
         break;
       // A finger also arrives as a mouse SDL makes up from it: only the finger's own events count.
       case SDL_MOUSEMOTION:

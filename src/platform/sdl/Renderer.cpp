@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <numbers>
 #include <string>
 
@@ -54,13 +55,14 @@ double snapSide(double from, double delta, int size) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, std::filesystem::path fontsDir, std::ostream& log)
-    : renderer_(renderer), art_(renderer, log), text_(renderer, std::move(fontsDir), log) {
+    : renderer_(renderer), art_(renderer, log), text_(renderer, std::move(fontsDir), log), tints_(renderer) {
   SDL_RendererInfo info;
   if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0) {
     if (info.max_texture_width > 0) maxTexture_ = std::min(maxTexture_, info.max_texture_width);
     if (info.max_texture_height > 0) maxTexture_ = std::min(maxTexture_, info.max_texture_height);
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   }
+  composed_ = std::make_unique<ComposedFrame>(renderer_, software_);
 }
 
 void Renderer::setOutput(double pixelsPerUnitX, double pixelsPerUnitY) {
@@ -78,13 +80,16 @@ void Renderer::draw(const Clip& stage, double pixelsPerUnitX, double pixelsPerUn
   stale_ = false;
   // A text of Han characters alone takes the face of the language on show.
   const std::string& lang = stage.runtime().textLanguage();
-  text_.setHanFace(lang == "ja" ? HanFace::Japanese : lang == "ko" ? HanFace::Korean : HanFace::Chinese);
+  const HanFace han = lang == "ja" ? HanFace::Japanese : lang == "ko" ? HanFace::Korean : HanFace::Chinese;
+  text_.setHanFace(han);
+  hanFace_ = static_cast<int>(han);
   // The stage's own transform is not part of any clip's stage matrix, so it is not applied here either.
   items_.clear();
   drawClip(stage, Affine{pixelsPerUnitX, 0, 0, pixelsPerUnitY, 0, 0}, 1.0);
   flush();
   art_.endFrame();
   text_.endFrame();
+  tints_.endFrame();
 }
 
 void Renderer::prepare(const Clip& stage, const std::vector<Prospect>& prospects, double pixelsPerUnitX, double pixelsPerUnitY) {
@@ -100,6 +105,12 @@ void Renderer::prepare(const Clip& stage, const std::vector<Prospect>& prospects
   const Affine out{pixelsPerUnitX, 0, 0, pixelsPerUnitY, 0, 0};
   for (const auto& p : prospects) {
     if (!p.clip || !p.clip->onStage()) continue;
+    if (p.adds) {
+      // A clip not made yet, inside this one: it will start on its frame 1, its children with it.
+      const Point at = p.at.value_or(Point{});
+      gatherSymbol(p.clip->runtime().library(), *p.adds, 1, out * p.clip->stageMatrix() * Affine::of(at.x, at.y, 1, 1, 0), 0);
+      continue;
+    }
     const Clip* parent = p.clip->parent();
     const Affine local = p.at ? Affine::of(p.at->x, p.at->y, p.clip->scaleX, p.clip->scaleY, p.clip->rotation) : p.clip->localMatrix();
     const Affine m = out * (parent ? parent->stageMatrix() : Affine{}) * local;
@@ -244,7 +255,8 @@ void Renderer::drawArt(const Clip& c, const Affine& m, double alpha) {
       const Rect& r = piece.rect;
       double ux = r.w / w, uy = r.h / h;  // units a pixel of the picture
       Rect around{r.x - halo->padX * ux, r.y - halo->padY * uy, halo->w * ux, halo->h * uy};
-      drawTexture(halo->texture, halo->w, halo->h, around, m, g.color, alpha * std::clamp(g.alpha, 0.0, 1.0));
+      const std::uint64_t content = PaintKey().add(4).add(art_.file(piece.file)).add(w).add(h).add(blurX).add(blurY).add(strength).value();
+      drawTexture(halo->texture, halo->w, halo->h, around, m, g.color, alpha * std::clamp(g.alpha, 0.0, 1.0), content);
     }
   }
   addPieces(*sym, frame, m, alpha);
@@ -271,6 +283,7 @@ void Renderer::addPieces(const Symbol& sym, int frame, const Affine& m, double a
       item.makeH = std::min(pixels(piece.rect.h * ppuY_), cap);
       if (item.makeW < 1 || item.makeH < 1) continue;
     }
+    item.content = PaintKey().add(1).add(item.source).add(item.makeW).add(item.makeH).value();
     items_.push_back(item);
   }
 }
@@ -280,7 +293,7 @@ void Renderer::drawText(const TextField& t, const Affine& m, double alpha) {
   // them sideways, as it does the art.
   double scale = length(m.c, m.d);
   auto img = text_.layout(t.text, t.format, t.box, scale);
-  if (img) drawTexture(img->texture, img->w, img->h, img->place, m, 0xFFFFFF, alpha);
+  if (img) drawTexture(img->texture, img->w, img->h, img->place, m, 0xFFFFFF, alpha, textContent(t.text, t.format, t.box, scale));
 }
 
 int Renderer::checkBoxSource(bool ticked, std::uint32_t rgb) {
@@ -301,8 +314,9 @@ void Renderer::drawCheckBox(const CheckBox& b, const Affine& m, double alpha) {
   int w = 0, h = 0;
   pixelSize(square, m, w, h);
   if (w >= 1 && h >= 1) {
-    auto tex = art_.art(checkBoxSource(b.selected, st.color), std::min(w, maxTexture_), std::min(h, maxTexture_), true);
-    if (tex) drawTexture(tex->texture, w, h, square, m, 0xFFFFFF, alpha);
+    const int source = checkBoxSource(b.selected, st.color), tw = std::min(w, maxTexture_), th = std::min(h, maxTexture_);
+    auto tex = art_.art(source, tw, th, true);
+    if (tex) drawTexture(tex->texture, w, h, square, m, 0xFFFFFF, alpha, PaintKey().add(1).add(source).add(tw).add(th).value());
   }
   double labelX = box.x + side * kLabelAt;
   Rect label{labelX, box.y, 0, box.h};
@@ -310,15 +324,34 @@ void Renderer::drawCheckBox(const CheckBox& b, const Affine& m, double alpha) {
     label.w = box.right() - labelX;
     if (label.w <= 0) return;  // no room beside the square
   }
-  auto img = text_.layout(b.label, st, label, length(m.c, m.d));
-  if (img) drawTexture(img->texture, img->w, img->h, img->place, m, 0xFFFFFF, alpha);
+  const double scale = length(m.c, m.d);
+  auto img = text_.layout(b.label, st, label, scale);
+  if (img) drawTexture(img->texture, img->w, img->h, img->place, m, 0xFFFFFF, alpha, textContent(b.label, st, label, scale));
 }
 
-void Renderer::drawTexture(SDL_Texture* tex, int texW, int texH, const Rect& r, const Affine& m, std::uint32_t rgb, double alpha) {
+std::uint64_t Renderer::textContent(const std::string& text, const TextStyle& style, const Rect& box, double scale) const {
+  // What the text's layout is made from (TextLayout's own key).
+  return PaintKey()
+      .add(3)
+      .add(static_cast<std::uint64_t>(std::hash<std::string>{}(text)))
+      .add(style.size)
+      .add(static_cast<std::uint64_t>(style.color))
+      .add(static_cast<int>(style.align))
+      .add(static_cast<int>(style.bold) * 2 + static_cast<int>(style.wrap))
+      .add(box.w)
+      .add(box.h)
+      .add(scale)
+      .add(hanFace_)
+      .value();
+}
+
+void Renderer::drawTexture(SDL_Texture* tex, int texW, int texH, const Rect& r, const Affine& m, std::uint32_t rgb, double alpha,
+                           std::uint64_t content) {
   if (!tex) return;
   Item item;
   if (!place(item, texW, texH, r, m, rgb, alpha)) return;
   item.texture = tex;
+  item.content = content;
   items_.push_back(item);
 }
 
@@ -386,14 +419,113 @@ void Renderer::flush() {
     }
     if (opaque && item.square && item.color.a == 255 && item.inner.area() > 0) covers.push_back(item.inner);
   }
-  for (const auto& item : items_)
-    if (item.texture) paint(item);
+  paintFrame();
   drawn_ = items_.size() - hidden_;
+}
+
+PaintedBox Renderer::paintedBox(const Item& item) const {
+  int realW = 0, realH = 0;
+  SDL_QueryTexture(item.texture, nullptr, nullptr, &realW, &realH);
+  // What the texture shows, not the texture: a cache may have made the same picture again
+  // meanwhile at another address, or another picture at the address of one it let go.
+  PaintKey key;
+  key.add(item.content).add(realW).add(realH).add(item.p0.x).add(item.p0.y).add(item.u.x).add(item.u.y).add(item.v.x).add(item.v.y);
+  const SDL_Color& c = item.color;
+  const std::uint32_t rgba = std::uint32_t{c.r} << 24 | std::uint32_t{c.g} << 16 | std::uint32_t{c.b} << 8 | c.a;
+  key.add(static_cast<std::uint64_t>(rgba) << 1 | (item.square ? 1u : 0u));
+  PaintedBox out;
+  out.key = key.value();
+  out.box = PixelRect{static_cast<int>(item.bounds.x0), static_cast<int>(item.bounds.y0), static_cast<int>(item.bounds.x1),
+                      static_cast<int>(item.bounds.y1)};
+  // Only a copy pixel for pixel comes out the same through a clip rectangle on the software
+  // renderer, which starts a scaled or turned copy's sampling afresh at the clip's edge.
+  if (software_) out.clipsExactly = pixelForPixel(item, realW, realH);
+  if (!out.clipsExactly) {
+    // Rounding in a turned or stretched copy may reach a pixel past the quad.
+    out.box = PixelRect{std::max(out.box.x0 - 2, 0), std::max(out.box.y0 - 2, 0), std::min(out.box.x1 + 2, outW_), std::min(out.box.y1 + 2, outH_)};
+  }
+  return out;
+}
+
+void Renderer::paintFrame() {
+  std::vector<PaintedBox> now;
+  std::vector<Item> painted;
+  tints_.fitScreen(outW_, outH_);
+  for (const auto& item : items_)
+    if (item.texture) {
+      now.push_back(paintedBox(item));
+      painted.push_back(item);
+      // Drawn from a copy made in its colour, untinted (its key above keeps the colour).
+      Item& p = painted.back();
+      int realW = 0, realH = 0;
+      SDL_QueryTexture(p.texture, nullptr, nullptr, &realW, &realH);
+      SDL_Texture* plain = tints_.tinted(p.texture, PaintKey().add(p.content).add(realW).add(realH).value(), p.color);
+      if (plain != p.texture) {
+        p.texture = plain;
+        p.color = SDL_Color{255, 255, 255, p.color.a};
+      }
+    }
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  SDL_GetRenderDrawBlendMode(renderer_, &blend);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  if (!compose_ || !composed_->begin(outW_, outH_)) {
+    SDL_RenderClear(renderer_);
+    SDL_SetRenderDrawBlendMode(renderer_, blend);
+    for (const Item& item : painted) paint(item);
+    composed_->lose();
+    lastPainted_.clear();
+    repainted_ = static_cast<long long>(outW_) * outH_;
+    return;
+  }
+  Damage damage;
+  if (composed_->holds()) {
+    damage = damageBetween(lastPainted_, now, outW_, outH_);
+  } else {
+    damage.rects.assign(1, PixelRect{0, 0, outW_, outH_});
+    damage.whole = true;
+  }
+  repainted_ = 0;
+  for (const auto& r : damage.rects) {
+    const SDL_Rect clip{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    if (damage.whole) {
+      SDL_RenderClear(renderer_);
+    } else {
+      SDL_RenderSetClipRect(renderer_, &clip);
+      SDL_RenderFillRect(renderer_, &clip);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, blend);
+    for (std::size_t i = 0; i < painted.size(); ++i)
+      if (damage.whole || now[i].box.meets(r)) paint(painted[i]);
+    repainted_ += r.area();
+  }
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  composed_->end();
+  lastPainted_ = std::move(now);
+}
+
+bool Renderer::pixelForPixel(const Item& item, int texW, int texH) {
+  // Unturned, unflipped, at whole pixels and at the texture's own size.
+  return item.square && item.u.y == 0 && item.v.x == 0 && item.u.x == texW && item.v.y == texH && item.p0.x == std::floor(item.p0.x) &&
+         item.p0.y == std::floor(item.p0.y);
 }
 
 void Renderer::paint(const Item& item) {
   SDL_Texture* tex = item.texture;
   Point p0 = item.p0, u = item.u, v = item.v;
+  int texW = 0, texH = 0;
+  SDL_QueryTexture(tex, nullptr, nullptr, &texW, &texH);
+  if (pixelForPixel(item, texW, texH)) {
+    // A plain copy, cut to the output (and to a clip) by whole pixels, however far it reaches past.
+    const SDL_Rect dst{static_cast<int>(p0.x), static_cast<int>(p0.y), texW, texH};
+    SDL_SetTextureColorMod(tex, item.color.r, item.color.g, item.color.b);
+    SDL_SetTextureAlphaMod(tex, item.color.a);
+    SDL_RenderCopy(renderer_, tex, nullptr, &dst);
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    return;
+  }
   const bool square = item.square;
   const double W = outW_, H = outH_;
   double minX = std::min({p0.x, p0.x + u.x, p0.x + v.x, p0.x + u.x + v.x}), maxX = std::max({p0.x, p0.x + u.x, p0.x + v.x, p0.x + u.x + v.x});

@@ -27,7 +27,10 @@
 #include "platform/Library.h"
 #include "platform/sdl/ArtCache.h"
 #include "platform/sdl/ArtWorker.h"
+#include "platform/sdl/ComposedFrame.h"
+#include "platform/sdl/Damage.h"
 #include "platform/sdl/TextLayout.h"
+#include "platform/sdl/TintCache.h"
 
 namespace tw {
 
@@ -38,8 +41,16 @@ class Renderer {
  public:
   Renderer(SDL_Renderer* renderer, std::filesystem::path fontsDir, std::ostream& log = std::cerr);
 
-  // Draws the stage and everything on it; the caller clears and presents.
+  // Draws the stage and everything on it over every pixel of the output; the caller presents.
   void draw(const Clip& stage, double pixelsPerUnitX, double pixelsPerUnitY);
+  // Keeping the frame between draws and painting only what changed (on by default); off, every
+  // draw paints the whole frame straight to the output.
+  void setComposed(bool on) { compose_ = on; }
+  // What the output showed is gone (the device lost its render targets, the window its
+  // surface): the next draw paints the whole frame.
+  void invalidate() { composed_->lose(); }
+  // Output pixels the last draw painted again (the whole output when it painted everything).
+  long long repaintedLastFrame() const { return repainted_; }
 
   // At most this many pixels of new SVG rasterisation a frame: beyond it a picture changing size
   // (a scale tween) is drawn from its nearest cached size and made exact in a later frame.
@@ -99,12 +110,20 @@ class Renderer {
     SDL_Color color{255, 255, 255, 255};
     PixelBox bounds;  // every output pixel it touches
     PixelBox inner;   // the output pixels it covers whole
+    std::uint64_t content = 0;  // what its texture shows, whichever texture holds it (PaintKey)
   };
-  void drawTexture(SDL_Texture* tex, int texW, int texH, const Rect& local, const Affine& m, std::uint32_t rgb, double alpha);
+  void drawTexture(SDL_Texture* tex, int texW, int texH, const Rect& local, const Affine& m, std::uint32_t rgb, double alpha,
+                   std::uint64_t content);
+  std::uint64_t textContent(const std::string& text, const TextStyle& style, const Rect& box, double scale) const;
   // Where a picture lands; false when nowhere on the output.
   bool place(Item& item, int texW, int texH, const Rect& local, const Affine& m, std::uint32_t rgb, double alpha) const;
   void flush();
   void paint(const Item& item);
+  // The painted pictures of the frame onto the output: only the damage when the frame is kept.
+  void paintFrame();
+  PaintedBox paintedBox(const Item& item) const;
+  // The item is its texture copied pixel for pixel (texW x texH, the texture's own size).
+  static bool pixelForPixel(const Item& item, int texW, int texH);
   // Pixel size of a rect of local units under m: the lengths of its two mapped sides.
   static void pixelSize(const Rect& r, const Affine& m, int& w, int& h);
 
@@ -124,6 +143,12 @@ class Renderer {
   std::vector<Item> items_;
   std::vector<PixelBox> covers_;
   std::size_t drawn_ = 0, hidden_ = 0;
+  std::unique_ptr<ComposedFrame> composed_;
+  TintCache tints_;
+  int hanFace_ = 0;
+  bool compose_ = true;
+  std::vector<PaintedBox> lastPainted_;  // what the kept frame shows, in painting order
+  long long repainted_ = 0;
 };
 
 }  // namespace tw

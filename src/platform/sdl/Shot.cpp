@@ -36,8 +36,6 @@ ShotRenderer::~ShotRenderer() {
 
 SDL_Surface* ShotRenderer::render(const Clip& stage) {
   if (!draw_) return nullptr;
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
   draw_->draw(stage, width_ / Runtime::kStageWidth, height_ / Runtime::kStageHeight);
   SDL_RenderPresent(renderer_);
   return surface_;

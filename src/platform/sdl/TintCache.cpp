@@ -1,0 +1,64 @@
+// Tinted copies made once; see TintCache.h.
+#include "platform/sdl/TintCache.h"
+
+#include <algorithm>
+
+namespace tw {
+
+SDL_Texture* TintCache::tinted(SDL_Texture* texture, std::uint64_t content, SDL_Color rgb) {
+  if (!texture || unable_ || (rgb.r == 255 && rgb.g == 255 && rgb.b == 255)) return texture;
+  const std::pair<std::uint64_t, std::uint32_t> key{content, std::uint32_t{rgb.r} << 16 | std::uint32_t{rgb.g} << 8 | rgb.b};
+  if (auto* e = cache_.find(key, frame_)) return e->texture ? e->texture : texture;
+  if (!SDL_RenderTargetSupported(renderer_)) {
+    unable_ = true;
+    return texture;
+  }
+  int w = 0, h = 0;
+  SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+  SDL_Texture* made = w > 0 && h > 0 ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h) : nullptr;
+  if (made) {
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_BlendMode drawBlend = SDL_BLENDMODE_NONE, blend = SDL_BLENDMODE_BLEND;
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRenderDrawBlendMode(renderer_, &drawBlend);
+    SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
+    SDL_GetTextureBlendMode(texture, &blend);
+    SDL_ScaleMode scale = SDL_ScaleModeLinear;
+    SDL_GetTextureScaleMode(texture, &scale);
+    if (SDL_SetRenderTarget(renderer_, made) == 0) {
+      // Every pixel in the colour, its alpha as it was.
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+      SDL_RenderClear(renderer_);
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+      SDL_SetTextureColorMod(texture, rgb.r, rgb.g, rgb.b);
+      SDL_RenderCopy(renderer_, texture, nullptr, nullptr);
+      SDL_SetTextureColorMod(texture, 255, 255, 255);
+      SDL_SetTextureBlendMode(texture, blend);
+      SDL_SetRenderTarget(renderer_, target);
+      SDL_SetTextureBlendMode(made, blend);
+      SDL_SetTextureScaleMode(made, scale);
+    } else {
+      SDL_DestroyTexture(made);
+      made = nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, drawBlend);
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+  }
+  // A copy that could not be made is remembered too: drawn tinted, not tried every frame.
+  auto& e = cache_.put(key, made, w, h, true, frame_);
+  return e.texture ? e.texture : texture;
+}
+
+void TintCache::fitScreen(int w, int h) {
+  // Half a screen's worth: the few dimmed controls and halos a scene shows at once.
+  const std::size_t screen = static_cast<std::size_t>(std::max(w, 1)) * static_cast<std::size_t>(std::max(h, 1)) * 4;
+  cache_.setCap(std::max(kMinBytes, screen / 2));
+}
+
+void TintCache::endFrame() {
+  cache_.trim(frame_);
+  ++frame_;
+}
+
+}  // namespace tw
