@@ -31,6 +31,14 @@ const PropScript kRedbut2 = {
 };
 
 // A prop that only shows whether its item has been used on it.
+// The plaques under the painting: dark, the house lit, both lit; each look stays until the room
+// moves it on (left playing, the three looks cycled and the view never stood still).
+const PropScript kPlaques = {
+    frame(1, {stop()}),
+    frame(2, {stop()}),
+    frame(3, {stop()}),
+};
+
 const PropScript kUsedState = {
     frame(1, {stop()}),
     frame(2, {stop()}),
@@ -180,6 +188,7 @@ void registerRoom2Props(ClassRegistry& classes) {
   addProp(classes, "photoframe2Twin", twinOf(kPhotoframe2));
   addProp(classes, "photoframe3", kPhotoframe3);
   addProp(classes, "photoframe3Twin", kPhotoframe3Twin);
+  addProp(classes, "l2_p3plaques", kPlaques);
   addProp(classes, "orange1", kUsedState);
   addProp(classes, "green1", kUsedState);
   addProp(classes, "l2_red1", kUsedState);
