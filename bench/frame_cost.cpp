@@ -3,7 +3,7 @@
 // the milliseconds, on a loaded machine). The whole stage is drawn as the game draws it: the root
 // with its screen, the running room with its strip and overlays, real texts.
 //
-//   frame_cost [--size WxH] [--n N] [--room R] [--memory] [--art-cache DIR]
+//   frame_cost [--size WxH] [--n N] [--room R] [--memory] [--why] [--art-cache DIR]
 //
 // For every room that exists (or room R), entered from the level select as a player does, and for
 // every scene of it, in the order of its timeline, one line:
@@ -21,6 +21,8 @@
 // and per room the first frame after entering it. N: steady frames a scene (default 30).
 // --memory: only the tour (each scene's next ones made ahead), then the peak resident memory at
 // the title and after the tour.
+// --why: each tap to a prepared prospect above 10x, with the pictures its frame still had to make
+// (rasterise) and to unpack.
 // --art-cache DIR: pictures are read from and kept in that disk cache, as the desktop game does;
 // a second run shows first frames with the cache warm (a later launch).
 #include <SDL.h>
@@ -52,19 +54,19 @@
 
 namespace {
 
-const char* kUsage = "usage: frame_cost [--size WxH] [--n N] [--room R] [--memory] [--art-cache DIR]\n";
+const char* kUsage = "usage: frame_cost [--size WxH] [--n N] [--room R] [--memory] [--why] [--art-cache DIR]\n";
 
 struct Args {
   int w = 1056, h = 620, n = 30, room = 0;
-  bool memory = false;
+  bool memory = false, why = false;
   std::filesystem::path artCache;
 };
 
 bool parse(int argc, char** argv, Args& a) {
   for (int i = 1; i < argc; ++i) {
     std::string s = argv[i];
-    if (s == "--memory") {
-      a.memory = true;
+    if (s == "--memory" || s == "--why") {
+      (s == "--memory" ? a.memory : a.why) = true;
       continue;
     }
     if (i + 1 >= argc) return false;
@@ -223,14 +225,19 @@ class Bench {
       driver.command("tap root.play_btn");
       frame(r, rt);
       if (!titleKb_) titleKb_ = statusKb("VmRSS:");
-      // The tile is on one of the carousel's pages.
-      const std::string tile = "tap root.coml.comlevel.levl" + std::to_string(room);
-      for (int page = 0; page < 6 && driver.command("print root").find("\"addlevel\"") == std::string::npos; ++page) {
-        driver.command(tile);
-        if (driver.command("print root").find("\"addlevel\"") != std::string::npos) break;
+      // The tile is on one of the carousel's pages: the player turns to it, looks at it while
+      // its room is made ahead (as the desktop loop does), and taps it.
+      const std::string tile = "root.coml.comlevel.levl" + std::to_string(room);
+      const tw::Rect stage{0, 0, tw::Runtime::kStageWidth, tw::Runtime::kStageHeight};
+      for (int page = 0; page < 6; ++page) {
+        const tw::Clip* t = driver.resolve(tile, nullptr);
+        if (t && t->stageBounds().intersects(stage)) break;
         driver.command("tap root.prevlevel");
         driver.command("wait 1000");
       }
+      frame(r, rt);
+      prepare(r, rt);
+      driver.command("tap " + tile);
       driver.command("wait 20");
       tw::Clip* clip = rt.pathRoot("room");
       if (!clip) {
@@ -304,7 +311,13 @@ class Bench {
             c->y = p.at->y;
             c->visible = true;
           }
-          next = std::max(next, frame(r, rt) / blit_);
+          const auto made0 = r.art().rasterisations(), unpacked0 = r.art().unpackedInFrames();
+          const double cost = frame(r, rt) / blit_;
+          next = std::max(next, cost);
+          if (a_.why && cost > 10)
+            std::printf("    %s -> %s %.1fx: %d pictures made, %d unpacked\n", label.c_str(),
+                        p.frame > 0 ? c->symbol()->labelOf(p.frame).c_str() : c->name.c_str(), cost,
+                        int(r.art().rasterisations() - made0), int(r.art().unpackedInFrames() - unpacked0));
           if (p.frame > 0) {
             show(label);
           } else {

@@ -1,5 +1,6 @@
 #include "platform/Runtime.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <ostream>
@@ -78,6 +79,8 @@ std::vector<Prospect> Runtime::prospects() const {
     for (const auto& child : c.children()) self(*child, self);
   };
   if (stage_) walk(*stage_, walk);
+  // Likeliest first; within the same odds, in the order the clips said them.
+  std::stable_sort(out.begin(), out.end(), [](const Prospect& a, const Prospect& b) { return a.odds < b.odds; });
   return out;
 }
 

@@ -159,7 +159,8 @@ class Runtime {
   // child added or removed, the text language): the loop draws when it has moved since it last
   // drew (platform/Redraws.h), and a still scene never moves it.
   std::uint64_t drawChanges() const { return drawChanges_; }
-  // What every shown clip says the stage may show next, in the order they say it (Prospect.h).
+  // What every shown clip says the stage may show next, likeliest first, and in the order they say
+  // it within the same odds (Prospect.h).
   std::vector<Prospect> prospects() const;
 
   // What the script driver can reach by name, registered by the game: "room" as a path start,

@@ -40,6 +40,34 @@ void PropClip::readConditions(const Actions& actions) {
   }
 }
 
+namespace {
+
+// The labels a frame's actions may have the room show, at once, after a delay or on a press.
+void jumpsOf(const Actions& actions, std::vector<const std::string*>& out) {
+  for (const Action& a : actions) {
+    if (const auto* l = std::get_if<act::Label>(&a.v)) out.push_back(&l->label);
+    else if (const auto* arm = std::get_if<act::Arm>(&a.v)) {
+      if (!arm->control.label.empty()) out.push_back(&arm->control.label);
+    } else if (const auto* later = std::get_if<act::After>(&a.v)) {
+      jumpsOf(later->then, out);
+    } else if (const auto* w = std::get_if<act::When>(&a.v)) {
+      jumpsOf(w->then, out);
+    }
+  }
+}
+
+}  // namespace
+
+void PropClip::prospects(std::vector<Prospect>& out) const {
+  RoomApi* r = roomOf(*this);
+  if (!r) return;
+  const Clip& roomClip = r->roomClip();
+  std::vector<const std::string*> now, later;
+  for (const FrameScript& f : *script_) jumpsOf(f.actions, f.frame == currentFrame() ? now : later);
+  for (const std::string* label : now) addLabelProspect(roomClip, *label, Prospect::Odds::Near, out);
+  for (const std::string* label : later) addLabelProspect(roomClip, *label, Prospect::Odds::Later, out);
+}
+
 RoomApi* PropClip::room() {
   return roomOf(*this);
 }

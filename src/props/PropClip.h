@@ -25,6 +25,9 @@ class PropClip : public Clip {
   explicit PropClip(std::shared_ptr<const PropScript> script);
 
   void init() override;
+  // The scenes the room shows when this prop jumps: from its hotspots in view and a step under
+  // way first, then from the frames it may come to later.
+  void prospects(std::vector<Prospect>& out) const override;
   // The one handler of every control the prop arms.
   void press(PointerEvent& e);
 

@@ -74,6 +74,9 @@ class Mainclass : public Clip, public RootApi, public Localiser {
 
   void init() override;
   void describeFields(nlohmann::json& fields) const override;
+  // The screen a tap leads to; on the level select, the room of each open tile in view as it
+  // starts: its main view with its strip.
+  void prospects(std::vector<Prospect>& out) const override;
 
   // Start-up.
   void initFun2();

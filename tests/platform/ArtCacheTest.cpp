@@ -126,12 +126,12 @@ TEST_F(ArtCacheTest, ABadFileOnDiskIsIgnoredAndReplaced) {
 TEST_F(ArtCacheTest, TheBudgetDropsTheLeastRecentlyDrawnButNeverWhatIsOnShow) {
   Soft soft;
   ArtCache cache(soft.sdl, log);
-  cache.fitScreen(1000, 1000);  // 4 MB a screen: the budget is its floor, 24 MiB
-  const std::size_t picture = 1000u * 1000u * 4u;
+  cache.fitScreen(1000, 1000);  // 4 MB a screen: the budget is its floor, 36 MiB, six of these pictures
+  const std::size_t picture = 1000u * 1500u * 4u;
   std::vector<int> pics;
   for (int i = 0; i < 12; ++i) pics.push_back(cache.file(write("p" + std::to_string(i) + ".svg", svgOf("#0000" + std::to_string(10 + i)))));
   auto frame = [&](std::initializer_list<int> shown) {
-    for (int i : shown) ASSERT_TRUE(cache.art(pics[static_cast<std::size_t>(i)], 1000, 1000, true));
+    for (int i : shown) ASSERT_TRUE(cache.art(pics[static_cast<std::size_t>(i)], 1000, 1500, true));
     cache.endFrame();
   };
   frame({0, 1});           // the first scene

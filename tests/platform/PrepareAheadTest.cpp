@@ -1,7 +1,7 @@
 // Pictures made ahead for what may show next: the frame that shows them makes nothing new and
 // draws exactly what a renderer that never prepared draws; the plan stays inside the art budget
-// beside what is on show and keeps what it made until the next plan; work for a plan the stage
-// has left is dropped.
+// beside what is on show and keeps what it made until the next plan, and what waited packed is
+// made a texture ahead once the budget frees; work for a plan the stage has left is dropped.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -123,6 +123,45 @@ TEST(PrepareAhead, WhatTheBudgetCannotHoldWaitsPackedAndNothingIsMadeTwice) {
   EXPECT_LE(r.art().bytes(), r.art().budget());
 }
 
+TEST(PrepareAhead, PackedPicturesBecomeTexturesAheadOnceTheBudgetFrees) {
+  // Five next scenes from frame 1 at 2340 x 1080: two wait packed. After the tap to frame 2 its
+  // own next scenes are those two, and the budget left by frame 1 now holds them as textures.
+  test::TestStage s("prepare-unpack");
+  std::string art;
+  for (int f = 1; f <= 6; ++f) {
+    s.art("s" + std::to_string(f) + ".svg", rectSvg(f % 2 ? "#204080" : "#802040"));
+    art += std::string(f > 1 ? "," : "") + R"({"file":"s)" + std::to_string(f) + R"(.svg","frames":[)" + std::to_string(f) + "," +
+           std::to_string(f) + R"(],"x":0,"y":0,"w":1056,"h":620})";
+  }
+  s.symbol(R"({"format":1,"symbol":"Scene","frames":6,"art":[)" + art + "]}");
+  s.symbol(R"({"format":1,"symbol":"Main","children":[{"name":"scene","symbol":"Scene"}]})");
+  Clip& scene = s.start("Main").child("scene");
+  ShotRenderer shots(fonts(), 2340, 1080);
+  Renderer& r = *shots.renderer();
+  r.setWorker(std::make_unique<ArtWorker>(ArtWorker::Mode::Inline));
+  shots.render(s.rt().stage());
+  std::vector<Prospect> next;
+  for (int f = 2; f <= 6; ++f) next.push_back({&scene, f, std::nullopt});
+  r.prepare(s.rt().stage(), next, 2340 / 1056.0, 1080 / 620.0);
+  r.adoptPrepared();
+  ASSERT_GT(r.art().packedBytes(), 0u);
+  const auto made = r.art().rasterisations();
+
+  scene.gotoAndStop(2);
+  shots.render(s.rt().stage());
+  r.prepare(s.rt().stage(), {{&scene, 5, std::nullopt}, {&scene, 6, std::nullopt}}, 2340 / 1056.0, 1080 / 620.0);
+  EXPECT_EQ(r.adoptPrepared(), 2u);
+  EXPECT_EQ(r.art().packedBytes(), 0u);
+  for (int f : {5, 6}) {
+    scene.gotoAndStop(f);
+    SDL_Surface* shot = shots.render(s.rt().stage());
+    EXPECT_EQ(r.art().unpackedInFrames(), 0u) << "frame " << f << " unpacked on the tap";
+    ShotRenderer fresh(fonts(), 2340, 1080);
+    EXPECT_TRUE(samePixels(shot, fresh.render(s.rt().stage()))) << "frame " << f;
+  }
+  EXPECT_EQ(r.art().rasterisations(), made) << "nothing rasterised twice";
+}
+
 TEST(PrepareAhead, WorkForAPlanTheStageLeftIsDropped) {
   test::TestStage s("prepare-left");
   sceneFixture(s);
@@ -150,7 +189,7 @@ TEST(ArtWorkerThread, ReplacingTheQueueDropsWhatHasNotBegun) {
   });
   auto job = [](int source) {
     const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10' width='8' height='8'><rect width='10' height='10'/></svg>";
-    return ArtJob{source, 8, 8, svg, 0, nullptr};
+    return ArtJob{source, 8, 8, svg, 0, nullptr, false, {}};
   };
   std::vector<ArtJob> first;
   for (int i = 0; i < 20; ++i) first.push_back(job(i));

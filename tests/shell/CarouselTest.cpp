@@ -1,9 +1,12 @@
 // The level-select carousel and its tiles: where the strip stands, which arrows show, presses
-// during a move, and which rooms the unlock count opens.
+// during a move, which rooms the unlock count opens, and which room the tile in view lists ahead.
 #include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/Library.h"
+#include "platform/Runtime.h"
 #include "tests/shell/ShellHost.h"
 
 namespace tw::test {
@@ -127,6 +130,39 @@ TEST(Carousel, TilesFollowTheUnlockCount) {
     showPage(*h, 4);
     play(*h, "tap root.coml.comlevel.levl5");
     EXPECT_EQ(rootState(*h)["label"], r.open >= 5 ? "addlevel" : "levelpage");
+  }
+}
+
+// What the level select lists as next: the tile in view, when open, lists the room it starts, as
+// a clip the root makes, and the tap starts a room of exactly that symbol.
+TEST(Carousel, TheOpenTileInViewListsItsRoomAhead) {
+  struct Row {
+    double selectCnt;
+    int page;
+    int room;  // listed; 0: none (a locked tile)
+  };
+  for (const Row& r : {Row{0, 0, 1}, Row{0, 2, 3}, Row{0, 4, 0}, Row{5, 4, 5}}) {
+    SCOPED_TRACE("selectCnt " + std::to_string(r.selectCnt) + ", page " + std::to_string(r.page));
+    auto h = shellHost();
+    if (r.selectCnt > 0) h->host.save().open("Ostrel").setReal("selectCnt", r.selectCnt);
+    ASSERT_TRUE(h->start()) << h->err.str();
+    toLevelSelect(*h);
+    showPage(*h, r.page);
+    Runtime& rt = h->host.runtime();
+    const Clip& root = *rt.root();
+    std::vector<const Symbol*> rooms;
+    for (const auto& p : rt.prospects())
+      if (p.clip == &root && p.adds) rooms.push_back(p.adds);
+    if (!r.room) {
+      EXPECT_TRUE(rooms.empty());
+      continue;
+    }
+    ASSERT_EQ(rooms.size(), 1u);
+    EXPECT_EQ(rooms[0], rt.library().findByClass("level" + std::to_string(r.room)));
+    play(*h, "tap root.coml.comlevel.levl" + std::to_string(r.room));
+    play(*h, "wait 10");
+    ASSERT_NE(rt.pathRoot("room"), nullptr);
+    EXPECT_EQ(rt.pathRoot("room")->symbol(), rooms[0]);
   }
 }
 

@@ -21,9 +21,11 @@ namespace {
 constexpr std::size_t kArtBytes = 64u << 20;
 constexpr std::size_t kGlowBytes = 16u << 20;
 // A scene draws two or three full-screen pictures and some smaller ones: four screens' worth keeps
-// the scene on show and the one before it, while a phone at 2340 x 1080 holds 50 MB, not a room.
+// the scene on show and the one before it, while a phone at 2340 x 1080 holds 40 MB, not a room.
+// The budget is what the device can spare, so a smaller screen keeps more screens of it: at
+// 1056 x 620 fourteen, most of a room, and a jump nothing foresaw finds its pictures made.
 constexpr std::size_t kScreensOfArt = 4, kScreensOfGlow = 1;
-constexpr std::size_t kMinArtBytes = 24u << 20, kMinGlowBytes = 8u << 20;
+constexpr std::size_t kMinArtBytes = 36u << 20, kMinGlowBytes = 8u << 20;
 // Packed pictures of what may show next: half a screen's raw bytes holds a room's worth.
 constexpr std::size_t kMinShelfBytes = 4u << 20;
 
@@ -257,16 +259,18 @@ std::optional<ArtCache::Texture> ArtCache::art(int source, int w, int h, bool ma
       return Texture{best->texture, best->w, best->h, false, best->extra};
     }
   }
-  SDL_Surface* surface = unshelve(ArtKey{source, w, h});
+  bool solid = false;
+  SDL_Surface* surface = unshelve(ArtKey{source, w, h}, solid);
   if (surface) {
+    ++unpacked_;
     rasterised_ += static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h);  // unpacking costs a frame's time too
   } else {
     surface = make(s, w, h);
+    if (surface) solid = surfaceOpaque(surface);
   }
   if (!surface) return std::nullopt;
   SDL_Texture* t = upload(surface);
   int tw = surface->w, th = surface->h;
-  const bool solid = surfaceOpaque(surface);
   SDL_FreeSurface(surface);
   auto& e = art_.put(ArtKey{source, w, h}, t, tw, th, solid, frame_);
   if (!e.texture) return std::nullopt;
@@ -317,9 +321,16 @@ std::vector<ArtJob> ArtCache::plan(const std::vector<Wanted>& shown, const std::
       art_.keep(key);
     } else if (auto shelved = shelf_.find(key); shelved != shelf_.end()) {
       shelved->second.plan = plans_;
+      // Room for it as a texture now (the stage moved on and freed some): unpacked ahead too,
+      // while a screen's worth stays free for what a frame makes itself.
+      if (!full && !e && planned_ + bytes + screenBytes_ <= room) {
+        ArtJob job{p.source, p.w, p.h, {}, s.key, nullptr, false, {}};
+        job.unpack = shelved->second.picture;
+        jobs.push_back(std::move(job));
+      }
     } else if (!e) {
       if (!ready(s)) continue;
-      jobs.push_back(ArtJob{p.source, p.w, p.h, s.tpl.withSize(p.w, p.h), s.key, disk_, full});
+      jobs.push_back(ArtJob{p.source, p.w, p.h, s.tpl.withSize(p.w, p.h), s.key, disk_, full, {}});
     }
     planned_keys_.push_back(key);
     if (!full) planned_ += bytes;
@@ -341,14 +352,21 @@ void ArtCache::trimShelf() {
   }
 }
 
-SDL_Surface* ArtCache::unshelve(const ArtKey& key) {
+SDL_Surface* ArtCache::unshelve(const ArtKey& key, bool& opaque) {
   auto it = shelf_.find(key);
   if (it == shelf_.end()) return nullptr;
   SDL_Surface* s = unpackPicture(it->second.picture);
+  opaque = it->second.picture.opaque;
   // Made a texture now, it is not needed packed any more.
+  dropShelved(key);
+  return s;
+}
+
+void ArtCache::dropShelved(const ArtKey& key) {
+  auto it = shelf_.find(key);
+  if (it == shelf_.end()) return;
   shelfBytes_ -= it->second.picture.bytes.size();
   shelf_.erase(it);
-  return s;
 }
 
 std::size_t ArtCache::adopt(std::vector<ArtMade> made) {
@@ -373,12 +391,13 @@ std::size_t ArtCache::adopt(std::vector<ArtMade> made) {
       continue;
     }
     if (!m.surface) {
-      if (!s.bad) badFile(s, m.error);
+      if (!s.bad && !m.unpacked) badFile(s, m.error);
       continue;
     }
+    if (m.unpacked) dropShelved(key);  // a texture now: not needed packed any more
     if (wanted && !art_.entries().count(key)) {
       if (m.fromDisk) ++loaded_;
-      else ++rasterisations_;
+      else if (!m.unpacked) ++rasterisations_;
       SDL_Texture* t = upload(m.surface);
       // Made for later: as recent as the frame before, so the budget weighs it with what shows.
       art_.put(key, t, m.surface->w, m.surface->h, m.opaque, frame_ > 1 ? frame_ - 1 : 0);
@@ -394,6 +413,7 @@ std::size_t ArtCache::adopt(std::vector<ArtMade> made) {
 
 void ArtCache::fitScreen(int w, int h) {
   const std::size_t screen = static_cast<std::size_t>(std::max(w, 1)) * static_cast<std::size_t>(std::max(h, 1)) * 4;
+  screenBytes_ = screen;
   art_.setCap(std::max(kMinArtBytes, kScreensOfArt * screen));
   glows_.setCap(std::max(kMinGlowBytes, kScreensOfGlow * screen));
   shelfCap_ = std::max(kMinShelfBytes, screen / 2);

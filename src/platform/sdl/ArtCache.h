@@ -75,6 +75,8 @@ class ArtCache {
   // Since the cache was made: pictures rasterised, and pictures read back from the disk cache.
   std::uint64_t rasterisations() const { return rasterisations_; }
   std::uint64_t loadedFromDisk() const { return loaded_; }
+  // Pictures a frame unpacked from the packed shelf (not those the worker unpacked ahead).
+  std::uint64_t unpackedInFrames() const { return unpacked_; }
   std::size_t budget() const { return art_.cap(); }
 
   // A picture at a size: what a frame would ask art() for.
@@ -136,7 +138,7 @@ class ArtCache {
   TextureCache<GlowKey, Pad> glows_;
   std::uint64_t frame_ = 1;
   std::uint64_t rasterised_ = 0;
-  std::uint64_t rasterisations_ = 0, loaded_ = 0;
+  std::uint64_t rasterisations_ = 0, loaded_ = 0, unpacked_ = 0;
   std::vector<ArtKey> planned_keys_;  // what the plan asked the worker for
   std::size_t planned_ = 0;
   // Pictures of the plan beyond the textures' budget, packed; unpacked when a frame asks.
@@ -146,9 +148,12 @@ class ArtCache {
   };
   std::map<ArtKey, Shelved> shelf_;
   std::size_t shelfBytes_ = 0, shelfCap_ = 4u << 20;
+  std::size_t screenBytes_ = 0;  // of the output, as fitScreen was told
   std::uint64_t plans_ = 0;
   void trimShelf();
-  SDL_Surface* unshelve(const ArtKey& key);
+  // The packed picture unpacked, and whether it is opaque; null when none waits.
+  SDL_Surface* unshelve(const ArtKey& key, bool& opaque);
+  void dropShelved(const ArtKey& key);
 };
 
 }  // namespace tw

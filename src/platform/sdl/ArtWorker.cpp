@@ -30,6 +30,13 @@ ArtMade ArtWorker::make(const ArtJob& job) {
   m.source = job.source;
   m.w = job.w;
   m.h = job.h;
+  if (!job.unpack.bytes.empty()) {
+    m.surface = unpackPicture(job.unpack);
+    m.opaque = job.unpack.opaque;
+    m.unpacked = true;
+    if (!m.surface) m.error = "its packed pixels do not unpack";
+    return m;
+  }
   if (job.disk) m.surface = job.disk->load(job.key, job.w, job.h);
   m.fromDisk = m.surface != nullptr;
   if (!m.surface) {

@@ -1,5 +1,5 @@
 // Pictures made ahead, off the drawing thread: a queue of SVG rasterisations (or reads from the
-// disk cache) run by one worker thread, whose results the drawing thread takes in and uploads as
+// disk cache, or packed pictures to unpack) run by one worker thread, whose results the drawing thread takes in and uploads as
 // textures when it has nothing else to do (textures belong to the renderer's thread). The queue
 // is replaced as a whole when the stage moves on, so work for a scene the player left is dropped;
 // the picture under way is finished and handed in like the others. The worker waits while a
@@ -32,6 +32,7 @@ struct ArtJob {
   std::uint64_t key = 0;
   ArtDiskCache* disk = nullptr;  // read from first, and given what is rasterised; null: none
   bool pack = false;             // handed in packed (PackedArt.h), not as a surface
+  PackedPicture unpack;          // not empty: the picture is this one, unpacked (svg is not used)
 };
 
 struct ArtMade {
@@ -39,6 +40,7 @@ struct ArtMade {
   SDL_Surface* surface = nullptr;  // owned by whoever takes it; null: packed, or not made
   PackedPicture packed;            // when the job asked for it packed
   bool opaque = false, fromDisk = false, isPacked = false;
+  bool unpacked = false;  // made from a packed picture, not rasterised nor read
   std::string error;
 };
 

@@ -105,6 +105,12 @@ void Renderer::prepare(const Clip& stage, const std::vector<Prospect>& prospects
   const Affine out{pixelsPerUnitX, 0, 0, pixelsPerUnitY, 0, 0};
   for (const auto& p : prospects) {
     if (!p.clip || !p.clip->onStage()) continue;
+    if (p.adds) {
+      // A clip not made yet, inside this one: it will start on its frame 1, its children with it.
+      const Point at = p.at.value_or(Point{});
+      gatherSymbol(p.clip->runtime().library(), *p.adds, 1, out * p.clip->stageMatrix() * Affine::of(at.x, at.y, 1, 1, 0), 0);
+      continue;
+    }
     const Clip* parent = p.clip->parent();
     const Affine local = p.at ? Affine::of(p.at->x, p.at->y, p.clip->scaleX, p.clip->scaleY, p.clip->rotation) : p.clip->localMatrix();
     const Affine m = out * (parent ? parent->stageMatrix() : Affine{}) * local;

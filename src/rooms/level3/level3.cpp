@@ -159,6 +159,13 @@ RoomData level3::roomData() {
       {1, "fishtang"}, {2, "panel5_mc.rods"}, {3, "panel5_mc.rods"}, {4, "phframe"},
       {5, "lettercups"}, {6, "bulbss"}, {7, "escapeway"},
   };
+  // Furniture and things only to look at hop at a tap: the room saw the finger, and there is
+  // nothing to do with them (the far wall's cupboards and key box open from their own views).
+  d.tapBounces = {
+      {"bg1", "sideboard"}, {"s5", "sideboard"},     {"s8", "sideboard"},   {"s10", "sideboard"},
+      {"s43", "sideboard"}, {"s10", "sec_bg.case"},  {"s2", "jars"},        {"s22", "lettercups"},
+      {"s22", "bulbboxcups"}, {"s22", "keysbox"},
+  };
   d.removals = {
       // freefun  condition  item  ad
       {1, "openfish", 7, Ad::No},

@@ -188,6 +188,71 @@ TEST(Room3Cues, ATargetTappedWithNothingInHandShakesWhatItLiesOn) {
   }
 }
 
+TEST(Room3Cues, EveryTapANewPlayerTriedAnswersWhereTheFingerLands) {
+  // Stage points a new player tapped and saw nothing: each must now answer as the thing under the
+  // finger should (a way to the lock, a shake of what a target lies on, the refused mark for a
+  // wrong item), and never with the faint ring of a tap that reached nothing.
+  enum class Answer { Scene, Shakes, Refused, Bounces };
+  struct Case {
+    const char* why;
+    const char* scene;
+    int inHand;  // 0: nothing
+    int x, y;
+    Answer answer;
+    const char* what;  // the scene shown, or the clip shaking
+  };
+  const Case cases[] = {
+      {"the rod cabinet's glass door, the fish key in hand", "s8", 10, 585, 450, Answer::Scene, "s9"},
+      {"the rod cabinet's glass door, nothing in hand", "s8", 0, 520, 150, Answer::Scene, "s9"},
+      {"the exit's keyhole, the fish key in hand", "s21", 10, 577, 305, Answer::Refused, ""},
+      {"the jar on the tank's sand, nothing in hand", "s5", 0, 683, 385, Answer::Shakes, "room.fishtang"},
+      {"a fish, nothing in hand", "s5", 0, 470, 255, Answer::Shakes, "room.fishtang"},
+      {"the tank's lid, nothing in hand", "s5", 0, 575, 140, Answer::Shakes, "room.fishtang"},
+      {"the snail", "s5", 0, 590, 422, Answer::Shakes, "room.fishtang.sObj33"},
+      {"the chest", "s5", 0, 462, 410, Answer::Shakes, "room.fishtang.box"},
+      {"the sideboard under the tank", "s5", 0, 470, 480, Answer::Bounces, "room.sideboard"},
+      {"a jar on the shelf", "s2", 0, 343, 310, Answer::Bounces, "room.jars"},
+      {"a book on the top shelf", "s10", 0, 200, 134, Answer::Bounces, "room.sec_bg.case"},
+      {"a book on the bottom shelf", "s10", 0, 250, 531, Answer::Bounces, "room.sec_bg.case"},
+      {"the bookcase's base", "s10", 0, 200, 598, Answer::Bounces, "room.sec_bg.case"},
+      {"the far wall's cupboards", "s22", 0, 200, 470, Answer::Bounces, "room.lettercups"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    Room3At r({}, {});
+    ASSERT_TRUE(r.ready) << r.h.err.str();
+    if (c.inHand) r.room().addItem(c.inHand);
+    ASSERT_TRUE(r.at(c.scene) && r.ok("wait 300"));
+    if (c.inHand) {
+      ASSERT_TRUE(r.ok("tap room.inventory.obj" + std::to_string(c.inHand)));
+    }
+    const nlohmann::json before = r.print("flags");
+    ASSERT_TRUE(r.ok("tap " + std::to_string(c.x) + " " + std::to_string(c.y)) && r.ok("wait 40"));
+    Cues& cues = r.h.host.runtime().cues();
+    EXPECT_EQ(cues.marksShown(Cues::kTapRing), 0);
+    switch (c.answer) {
+      case Answer::Scene:
+        EXPECT_EQ(r.label(), c.what);
+        break;
+      case Answer::Shakes:
+      case Answer::Bounces: {
+        std::string error;
+        Clip* clip = r.h.driver.resolve(c.what, &error);
+        ASSERT_NE(clip, nullptr) << error;
+        EXPECT_TRUE(c.answer == Answer::Shakes ? cues.shaking(*clip) : cues.bouncing(*clip));
+        break;
+      }
+      case Answer::Refused:
+        EXPECT_EQ(cues.marksShown(Cues::kRefusedMark), 1);
+        EXPECT_EQ(r.strip(), std::vector<int>{c.inHand}) << "refused, the item stays in the strip";
+        break;
+    }
+    if (c.answer != Answer::Scene) {
+      EXPECT_EQ(r.print("flags"), before);
+    }
+  }
+}
+
 TEST(Room3Cues, TheLampsCardSaysNoUntilLitThenOpensItsCloseUp) {
   Room3At r({}, {});
   ASSERT_TRUE(r.ready) << r.h.err.str();

@@ -2,6 +2,8 @@
 // that view needs — the pressable prop where the player acts, the picture-only twin where nothing
 // may be pressed. A plain clip or the wrong one of the pair would load, and then play on by
 // itself, offer an item twice or lead to a scene from a view that shows it only small.
+#include <cctype>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -59,6 +61,26 @@ TEST(Room3Layout, EveryPropStandsInEachViewAsTheClassThatViewNeeds) {
       {"", "panel8_mc.bulbbox", "l3_bulbbox"},
       {"", "panel8_mc.bulbbox:2.puzzlec4", "puzzlec4"},
   });
+}
+
+TEST(Room3Layout, TheCodesReadOnlyInTheCloseUpsThatCountAsLookingAtThem) {
+  // Reading a clue's close-up is what a lock waits for, so a wider view that showed the code in
+  // full would let a player enter it under the not-yet veil and be ignored: the jars' marks and
+  // the torn cards' digits are written only where looking sets the flag.
+  Room3 r;
+  ASSERT_TRUE(r.h.host.load()) << r.h.err.str();
+  const Symbol* room = r.h.host.library().find("level3");
+  ASSERT_NE(room, nullptr);
+  const std::set<std::string> digitViews = {"s17", "s18", "s20"};  // s20: the lit card's grid numbers
+  for (const auto& c : room->children) {
+    const std::string view = room->labelOf(c.span.from);
+    if (c.kind == ChildKind::Text && !c.text.value.empty() && std::isdigit(static_cast<unsigned char>(c.text.value[0]))) {
+      EXPECT_TRUE(digitViews.count(view)) << "digit " << c.text.value << " written in " << view;
+    }
+    if (c.kind == ChildKind::Symbol && c.symbol == "l3_shelfjars") {
+      EXPECT_EQ(view, "s2");
+    }
+  }
 }
 
 }  // namespace
