@@ -462,6 +462,7 @@ void Renderer::paintFrame() {
       SDL_Texture* plain = tints_.tinted(p.texture, PaintKey().add(p.content).add(realW).add(realH).value(), p.color);
       if (plain != p.texture) {
         p.texture = plain;
+        p.content = PaintKey().add(p.content).add(static_cast<int>(p.color.r) << 16 | static_cast<int>(p.color.g) << 8 | p.color.b).value();
         p.color = SDL_Color{255, 255, 255, p.color.a};
       }
     }
@@ -565,9 +566,25 @@ void Renderer::paint(const Item& item) {
     bool mirrored = u.x * v.y - u.y * v.x < 0;
     Point c{p0.x + (u.x + v.x) / 2, p0.y + (u.y + v.y) / 2};
     SDL_FRect dst{static_cast<float>(c.x - lu / 2), static_cast<float>(c.y - lv / 2), static_cast<float>(lu), static_cast<float>(lv)};
+    const SDL_RendererFlip flip = mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    SDL_Rect at;
+    // A kept frame paints a still turned picture again whenever something near it changes: from
+    // a copy turned once (painted whole, the frame is drawn as before, which the tests compare).
+    SDL_Texture* made = compose_ ? tints_.turned(tex, PaintKey().add(item.content).add(texW).add(texH).add(angle).add(static_cast<double>(dst.w))
+                                                          .add(static_cast<double>(dst.h)).add(static_cast<int>(flip)).value(),
+                                                 dst, angle, flip, at)
+                                 : nullptr;
+    if (made) {
+      SDL_SetTextureColorMod(made, col.r, col.g, col.b);
+      SDL_SetTextureAlphaMod(made, col.a);
+      SDL_RenderCopy(renderer_, made, nullptr, &at);
+      SDL_SetTextureColorMod(made, 255, 255, 255);
+      SDL_SetTextureAlphaMod(made, 255);
+      return;
+    }
     SDL_SetTextureColorMod(tex, col.r, col.g, col.b);
     SDL_SetTextureAlphaMod(tex, col.a);
-    SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    SDL_RenderCopyExF(renderer_, tex, nullptr, &dst, angle, nullptr, flip);
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
     return;

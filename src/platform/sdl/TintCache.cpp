@@ -2,6 +2,7 @@
 #include "platform/sdl/TintCache.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tw {
 
@@ -48,6 +49,53 @@ SDL_Texture* TintCache::tinted(SDL_Texture* texture, std::uint64_t content, SDL_
   // A copy that could not be made is remembered too: drawn tinted, not tried every frame.
   auto& e = cache_.put(key, made, w, h, true, frame_);
   return e.texture ? e.texture : texture;
+}
+
+SDL_Texture* TintCache::turned(SDL_Texture* texture, std::uint64_t content, const SDL_FRect& dst, double angle, SDL_RendererFlip flip,
+                              SDL_Rect& at) {
+  if (!texture || unable_ || !(dst.w > 0) || !(dst.h > 0)) return nullptr;
+  // The turned picture spreads at most half its height left of its rect and half its width
+  // above it; the rotate-copy places it from the rect's whole-pixel corner.
+  const int mx = static_cast<int>(std::ceil(dst.h / 2)) + 3, my = static_cast<int>(std::ceil(dst.w / 2)) + 3;
+  const int w = mx + static_cast<int>(std::ceil(dst.w / 2 + (dst.w + dst.h) / 2)) + 3;
+  const int h = my + static_cast<int>(std::ceil(dst.h / 2 + (dst.w + dst.h) / 2)) + 3;
+  at = SDL_Rect{static_cast<int>(dst.x) - mx, static_cast<int>(dst.y) - my, w, h};
+  const std::pair<std::uint64_t, std::uint32_t> key{content, 1u << 24};  // no colour has that bit
+  if (auto* e = cache_.find(key, frame_)) return e->texture;
+  if (!SDL_RenderTargetSupported(renderer_)) {
+    unable_ = true;
+    return nullptr;
+  }
+  SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (made) {
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_BlendMode drawBlend = SDL_BLENDMODE_NONE, blend = SDL_BLENDMODE_BLEND;
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRenderDrawBlendMode(renderer_, &drawBlend);
+    SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
+    SDL_GetTextureBlendMode(texture, &blend);
+    if (SDL_SetRenderTarget(renderer_, made) == 0) {
+      // The turned pixels as they are, alpha and all: blended when the copy is drawn.
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+      SDL_RenderClear(renderer_);
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+      SDL_SetTextureColorMod(texture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(texture, 255);
+      const SDL_FRect place{static_cast<float>(mx), static_cast<float>(my), dst.w, dst.h};
+      SDL_RenderCopyExF(renderer_, texture, nullptr, &place, angle, nullptr, flip);
+      SDL_SetTextureBlendMode(texture, blend);
+      SDL_SetRenderTarget(renderer_, target);
+      SDL_SetTextureBlendMode(made, blend);
+    } else {
+      SDL_DestroyTexture(made);
+      made = nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, drawBlend);
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+  }
+  auto& e = cache_.put(key, made, w, h, true, frame_);
+  return e.texture;
 }
 
 void TintCache::fitScreen(int w, int h) {
