@@ -12,6 +12,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <utility>
 
 #include "platform/sdl/TextureCache.h"
@@ -36,6 +37,7 @@ class TintCache {
   void endFrame();
 
  private:
+  SDL_Texture* paintNew(SDL_Texture* texture, int w, int h, const std::function<void()>& paint);
   static constexpr std::size_t kMinBytes = 4u << 20;
   SDL_Renderer* renderer_;
   TextureCache<std::pair<std::uint64_t, std::uint32_t>, bool> cache_;
