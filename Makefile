@@ -28,6 +28,7 @@ test: deps
 	JOBS=$(JOBS) bash bench/fuzz/run --seconds 5
 	JOBS=$(JOBS) bash scripts/build-web
 	node --test tests/web/phone.mjs
+	node --test tests/web/pace.mjs
 
 web: deps
 	JOBS=$(JOBS) bash scripts/build-web

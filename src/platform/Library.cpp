@@ -4,7 +4,6 @@
 #include <iterator>
 #include <optional>
 #include <fstream>
-#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -68,16 +67,39 @@ bool looksLikeSvg(const std::filesystem::path& file) {
   return head.find("<svg") != std::string::npos;
 }
 
-// Whether path lies inside folder once both are resolved (symbolic links and "..").
-bool inside(const std::filesystem::path& path, const std::filesystem::path& folder) {
+// Whether path lies inside the resolved folder once it is resolved too (symbolic links and "..").
+bool inside(const std::filesystem::path& path, const std::filesystem::path& resolvedFolder) {
   std::error_code ec;
   const auto p = std::filesystem::weakly_canonical(path, ec);
   if (ec) return false;
-  const auto f = std::filesystem::weakly_canonical(folder, ec);
-  if (ec) return false;
+  const auto& f = resolvedFolder;
   auto [fi, pi] = std::mismatch(f.begin(), f.end(), p.begin(), p.end());
   return fi == f.end() || (std::next(fi) == f.end() && fi->empty());
 }
+
+}  // namespace
+
+const ArtFiles::Entry& ArtFiles::check(const std::filesystem::path& baseDir, const std::string& file, const std::filesystem::path& assets) {
+  std::string key = baseDir.native();
+  key += '\0';
+  key += file;
+  if (auto it = entries_.find(key); it != entries_.end()) return it->second;
+  const std::filesystem::path p = baseDir / file;
+  Entry e{Verdict::Svg, p.lexically_normal().string()};
+  auto folder = folders_.find(assets.native());
+  if (folder == folders_.end()) {
+    std::error_code ec;
+    std::filesystem::path resolved = std::filesystem::weakly_canonical(assets, ec);
+    folder = folders_.emplace(assets.native(), ec ? std::optional<std::filesystem::path>() : std::optional(resolved)).first;
+  }
+  std::error_code ec;
+  if (std::filesystem::path(file).is_absolute() || !folder->second || !inside(p, *folder->second)) e.verdict = Verdict::Outside;
+  else if (!std::filesystem::is_regular_file(p, ec)) e.verdict = Verdict::Missing;
+  else if (!looksLikeSvg(p)) e.verdict = Verdict::NotSvg;
+  return entries_.emplace(std::move(key), std::move(e)).first->second;
+}
+
+namespace {
 
 // Reads one symbol file, collecting faults as "file: where: expected ..., found ...".
 class Reader {
@@ -216,35 +238,58 @@ TextDef readText(Reader& r, const json& t, const std::string& where) {
 }
 
 
-// A first pass over the text that finds what the parser would let through or throw on: a key
-// written twice in one object (a label used twice would silently keep only one), a syntax error, a
-// number too large for a double (1e400). It keeps no values, so it costs one scan.
-struct KeyWatch : nlohmann::json_sax<json> {
-  std::vector<std::set<std::string>> open;
+// One pass over the text that builds the document and finds what a plain parse would let through
+// or throw on: a key written twice in one object (a label used twice would silently keep only
+// one), a syntax error, a number too large for a double (1e400).
+struct CheckedBuild : nlohmann::json_sax<json> {
+  json doc;
+  std::vector<json*> open;  // the objects and lists being filled, innermost last
+  json* slot = nullptr;     // where an object's next value goes, after its key
   std::string duplicate, error;
   std::size_t errorByte = 0;
 
-  bool null() override { return true; }
-  bool boolean(bool) override { return true; }
-  bool number_integer(number_integer_t) override { return true; }
-  bool number_unsigned(number_unsigned_t) override { return true; }
-  bool number_float(number_float_t, const string_t&) override { return true; }
-  bool string(string_t&) override { return true; }
-  bool binary(binary_t&) override { return true; }
+  json* put(json&& v) {
+    if (open.empty()) {
+      doc = std::move(v);
+      return &doc;
+    }
+    json& in = *open.back();
+    if (in.is_array()) {
+      in.push_back(std::move(v));
+      return &in.back();
+    }
+    *slot = std::move(v);
+    return slot;
+  }
+  bool null() override { return put(nullptr), true; }
+  bool boolean(bool b) override { return put(b), true; }
+  bool number_integer(number_integer_t n) override { return put(n), true; }
+  bool number_unsigned(number_unsigned_t n) override { return put(n), true; }
+  bool number_float(number_float_t n, const string_t&) override { return put(n), true; }
+  bool string(string_t& t) override { return put(std::move(t)), true; }
+  bool binary(binary_t& b) override { return put(json::binary(std::move(b))), true; }
   bool start_object(std::size_t) override {
-    open.emplace_back();
+    open.push_back(put(json::object()));
     return true;
   }
   bool key(string_t& k) override {
-    if (!open.empty() && !open.back().insert(k).second && duplicate.empty()) duplicate = k;
+    json& in = *open.back();
+    if (in.contains(k) && duplicate.empty()) duplicate = k;
+    slot = &in[k];
     return true;
   }
   bool end_object() override {
-    if (!open.empty()) open.pop_back();
+    open.pop_back();
     return true;
   }
-  bool start_array(std::size_t) override { return true; }
-  bool end_array() override { return true; }
+  bool start_array(std::size_t) override {
+    open.push_back(put(json::array()));
+    return true;
+  }
+  bool end_array() override {
+    open.pop_back();
+    return true;
+  }
   bool parse_error(std::size_t byte, const std::string&, const nlohmann::detail::exception& e) override {
     errorByte = byte;
     error = "a syntax error (" + std::string(e.what()).substr(0, 120) + ")";
@@ -258,26 +303,25 @@ std::optional<json> readJson(Reader& r, const std::string& text) {
     r.fault("top", "lists and objects nested at most " + std::to_string(kDeepest) + " deep", "deeper nesting");
     return std::nullopt;
   }
-  KeyWatch watch;
-  json::sax_parse(text, &watch);
-  if (!watch.error.empty()) {
-    r.fault("byte " + std::to_string(watch.errorByte), "valid JSON", watch.error);
+  CheckedBuild build;
+  const bool parsed = json::sax_parse(text, &build);
+  if (!build.error.empty()) {
+    r.fault("byte " + std::to_string(build.errorByte), "valid JSON", build.error);
     return std::nullopt;
   }
-  if (!watch.duplicate.empty()) {
-    r.fault("\"" + watch.duplicate + "\"", "each key (each label) once in its object", "it twice");
+  if (!build.duplicate.empty()) {
+    r.fault("\"" + build.duplicate + "\"", "each key (each label) once in its object", "it twice");
     return std::nullopt;
   }
-  json doc = json::parse(text, nullptr, false);
-  if (doc.is_discarded()) {
+  if (!parsed) {
     r.fault("top", "valid JSON", "a text the parser refuses");
     return std::nullopt;
   }
-  if (!doc.is_object()) {
-    r.fault("top", "an object", describe(doc));
+  if (!build.doc.is_object()) {
+    r.fault("top", "an object", describe(build.doc));
     return std::nullopt;
   }
-  return doc;
+  return std::move(build.doc);
 }
 
 // An optional section of a symbol file: null when the file has none, and null with the fault
@@ -320,7 +364,7 @@ void readLabels(Reader& r, const json& doc, Symbol& sym) {
   }
 }
 
-void readArt(Reader& r, const json& doc, Symbol& sym, const std::filesystem::path& baseDir,
+void readArt(Reader& r, const json& doc, Symbol& sym, const std::filesystem::path& baseDir, ArtFiles& files,
              const std::filesystem::path& assets) {
   const json* found = section(r, doc, "art", Shape::List, "a list");
   if (!found) return;
@@ -338,16 +382,16 @@ void readArt(Reader& r, const json& doc, Symbol& sym, const std::filesystem::pat
     piece.stretch = r.flag(art[i], "stretch", where, false);
     if (piece.rect.empty()) r.fault(where, "a size w, h above 0", describe(art[i]));
     if (!file.empty()) {
-      std::filesystem::path p = baseDir / file;
-      std::error_code ec;
       // Art is the game's own: a path that leaves the asset folder is never opened.
-      if (std::filesystem::path(file).is_absolute() || !inside(p, assets))
+      const ArtFiles::Entry& seen = files.check(baseDir, file, assets);
+      const ArtFiles::Verdict v = seen.verdict;
+      if (v == ArtFiles::Verdict::Outside)
         r.fault(where + ".file", "a picture inside the asset folder", "\"" + file + "\"");
-      else if (!std::filesystem::is_regular_file(p, ec))
-        r.fault(where + ".file", "an art file", "no file " + p.string());
-      else if (!looksLikeSvg(p))
-        r.fault(where + ".file", "an SVG picture", "another kind of file in " + p.string());
-      piece.file = p.lexically_normal().string();
+      else if (v == ArtFiles::Verdict::Missing)
+        r.fault(where + ".file", "an art file", "no file " + (baseDir / file).string());
+      else if (v == ArtFiles::Verdict::NotSvg)
+        r.fault(where + ".file", "an SVG picture", "another kind of file in " + (baseDir / file).string());
+      piece.file = seen.normal;
     }
     sym.art.push_back(piece);
   }
@@ -502,7 +546,7 @@ bool Library::parse(const std::string& text, const std::string& path, const std:
   sym.file = path;
   readTop(r, *doc, sym);
   readLabels(r, *doc, sym);
-  readArt(r, *doc, sym, baseDir, root_.empty() ? baseDir.parent_path() : root_);
+  readArt(r, *doc, sym, baseDir, artFiles_, root_.empty() ? baseDir.parent_path() : root_);
   readHitArea(r, *doc, sym);
   readChildren(r, *doc, sym);
   if (!r.ok()) return false;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,6 +14,23 @@
 #include "platform/Symbol.h"
 
 namespace tw {
+
+// What each picture a symbol names turned out to be, looked up once a load: many symbols name the
+// same picture, and each look costs the file system a resolved path and a read of the file's head.
+class ArtFiles {
+ public:
+  enum class Verdict { Svg, Outside, Missing, NotSvg };
+  struct Entry {
+    Verdict verdict;
+    std::string normal;  // baseDir / file, lexically normal: the name the renderers cache it by
+  };
+  // The picture file (as written in a symbol) of a symbol file in baseDir.
+  const Entry& check(const std::filesystem::path& baseDir, const std::string& file, const std::filesystem::path& assets);
+
+ private:
+  std::map<std::string, std::optional<std::filesystem::path>> folders_;  // asset folder -> resolved, if it resolves
+  std::map<std::string, Entry> entries_;
+};
 
 class Library {
  public:
@@ -49,6 +67,7 @@ class Library {
   static constexpr int kDeepestSymbols = 64;
 
   std::filesystem::path root_;
+  ArtFiles artFiles_;
   std::map<std::string, Symbol> symbols_;
   std::vector<std::string> errors_;
   std::uintmax_t bytes_ = 0;

@@ -138,7 +138,8 @@ void Runtime::afterEvent() {
 
 namespace {
 Clip* hitIn(Clip& c, Point stagePt, const Affine& parent) {
-  if (!c.visible) return nullptr;
+  // A clip that takes no pointer itself and none for its children answers nothing, whatever lies in it.
+  if (!c.visible || (!c.mouseEnabled && !c.mouseChildren)) return nullptr;
   Affine m = parent * c.localMatrix();
   const auto& kids = c.children();
   for (auto it = kids.rbegin(); it != kids.rend(); ++it) {

@@ -81,20 +81,47 @@ bool Tweens::running(const Clip& clip, Prop prop) const {
 }
 
 void Tweens::pulse(Clip& clip, Prop prop, double peak, double seconds, double restSeconds) {
-  pulseStep(clip.shared_from_this(), prop, get(clip, prop), peak, seconds, restSeconds);
+  stopPulse(clip, prop);
+  auto on = std::make_shared<bool>(true);
+  pulses_.push_back(Pulse{clip.shared_from_this(), prop, get(clip, prop), on});
+  pulseStep(clip.shared_from_this(), prop, get(clip, prop), peak, seconds, restSeconds, on);
 }
 
-void Tweens::pulseStep(std::weak_ptr<Clip> weak, Prop prop, double base, double peak, double seconds, double rest) {
+void Tweens::stopPulse(Clip& clip, Prop prop) {
+  for (auto it = pulses_.begin(); it != pulses_.end();) {
+    auto c = it->clip.lock();
+    const bool mine = c.get() == &clip && it->prop == prop;
+    if (!c || mine) {
+      *it->on = false;
+      if (mine) {
+        for (auto t = active_.begin(); t != active_.end(); ++t) {
+          if (t->clip.lock().get() == &clip && t->prop == prop) {
+            clock_.cancel(t->done);
+            active_.erase(t);
+            break;
+          }
+        }
+        set(clip, prop, it->base);
+      }
+      it = pulses_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void Tweens::pulseStep(std::weak_ptr<Clip> weak, Prop prop, double base, double peak, double seconds, double rest,
+                       std::shared_ptr<bool> on) {
   auto c = weak.lock();
-  if (!c || !c->alive()) return;
-  to(*c, prop, peak, seconds, [this, weak, prop, base, peak, seconds, rest] {
+  if (!c || !c->alive() || !*on) return;
+  to(*c, prop, peak, seconds, [this, weak, prop, base, peak, seconds, rest, on] {
     auto c2 = weak.lock();
-    if (!c2 || !c2->alive()) return;
-    to(*c2, prop, base, seconds, [this, weak, prop, base, peak, seconds, rest] {
+    if (!c2 || !c2->alive() || !*on) return;
+    to(*c2, prop, base, seconds, [this, weak, prop, base, peak, seconds, rest, on] {
       auto c3 = weak.lock();
-      if (!c3 || !c3->alive()) return;
+      if (!c3 || !c3->alive() || !*on) return;
       c3->delay(static_cast<std::int64_t>(std::llround(rest * 1000)),
-                [this, weak, prop, base, peak, seconds, rest] { pulseStep(weak, prop, base, peak, seconds, rest); });
+                [this, weak, prop, base, peak, seconds, rest, on] { pulseStep(weak, prop, base, peak, seconds, rest, on); });
     });
   });
 }

@@ -24,6 +24,9 @@ class Tweens {
   void to(Clip& clip, Prop prop, double target, double seconds, std::function<void()> onComplete = {}, Ease ease = Ease::Linear);
   // Forever: to `peak` over `seconds`, back over `seconds`, rest `restSeconds`, again.
   void pulse(Clip& clip, Prop prop, double peak, double seconds, double restSeconds);
+  // Ends the clip's pulse of prop: the value goes back to where the pulse started, at once, and
+  // nothing of it runs again (a pulse on something no one can see would keep the loop awake).
+  void stopPulse(Clip& clip, Prop prop);
   // Puts every running tween at its value for the clock's current time.
   void update();
   bool running(const Clip& clip, Prop prop) const;
@@ -41,11 +44,19 @@ class Tweens {
     Ease ease;
     TimerId done;
   };
+  struct Pulse {
+    std::weak_ptr<Clip> clip;
+    Prop prop;
+    double base;
+    std::shared_ptr<bool> on;  // every step of the pulse holds it and runs only while it is true
+  };
   void finish(TimerId id);
-  void pulseStep(std::weak_ptr<Clip> clip, Prop prop, double base, double peak, double seconds, double rest);
+  void pulseStep(std::weak_ptr<Clip> clip, Prop prop, double base, double peak, double seconds, double rest,
+                 std::shared_ptr<bool> on);
 
   Clock& clock_;
   std::vector<Active> active_;
+  std::vector<Pulse> pulses_;
 };
 
 }  // namespace tw

@@ -48,7 +48,9 @@ void MoreGamesPanel::setUp() {
     tile.on(Pointer::Down, this, &MoreGamesPanel::linkAddFun);
   }
   child("close_mc").on(Pointer::Down, this, &MoreGamesPanel::closeBtnFun);
-  for (const char* arrow : {"up_mc", "down_mc"}) runtime().tweens().pulse(child(arrow), Prop::Scale, kPulsePeak, kPulseSeconds, kPulseRest);
+  // The arrows pulse without end while the sheet is up; parked below the screen nobody sees them,
+  // and a pulse there would keep the game drawing on every screen that holds the sheet.
+  pulseArrows(y < kClosedY);
   child("down_mc").visible = false;
   showTilesNear(list.y);
 }
@@ -106,7 +108,25 @@ void MoreGamesPanel::linkAddFun(PointerEvent& e) {
   runtime().platform().links.open(linkArray[static_cast<std::size_t>(n)]);
 }
 
-void MoreGamesPanel::closeBtnFun(PointerEvent&) { runtime().tweens().to(*this, Prop::Y, kClosedY, kSlideSeconds); }
+void MoreGamesPanel::closeBtnFun(PointerEvent&) { slideTo(kClosedY); }
+
+void MoreGamesPanel::slideTo(double targetY) {
+  const bool parks = targetY >= kClosedY;
+  if (!parks) pulseArrows(true);
+  // The completion belongs to this clip (Tweens::to): a sheet gone with its screen never hears it.
+  runtime().tweens().to(*this, Prop::Y, targetY, kSlideSeconds, [this, parks] {
+    if (parks) pulseArrows(false);
+  });
+}
+
+void MoreGamesPanel::pulseArrows(bool on) {
+  if (on == pulsing_) return;
+  pulsing_ = on;
+  for (const char* arrow : {"up_mc", "down_mc"}) {
+    if (on) runtime().tweens().pulse(child(arrow), Prop::Scale, kPulsePeak, kPulseSeconds, kPulseRest);
+    else runtime().tweens().stopPulse(child(arrow), Prop::Scale);
+  }
+}
 
 void MoreGamesPanel::showTilesNear(double otherY) {
   Clip& list = child("clip_mc");

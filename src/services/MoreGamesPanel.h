@@ -31,12 +31,17 @@ class MoreGamesPanel : public Clip {
   void downFun(PointerEvent&);
   void linkAddFun(PointerEvent& e);
   void closeBtnFun(PointerEvent&);
+  // Slides the sheet up (kOpenY) or away (kClosedY) over kSlideSeconds.
+  void slideTo(double targetY);
 
   // The tile number in a tile's instance name: "link7" is 7, "link12" is 12; 0 for anything else.
   static int tileNumber(const std::string& name);
 
  private:
   void setUp();
+  void pulseArrows(bool on);
+
+  bool pulsing_ = false;
   void move(double by);
   // Only the tiles that meet the window, at the list's y now or at `otherY`, are drawn: the sheet
   // covers a tile's edges beyond the window, but not a whole list sliding past its ends.

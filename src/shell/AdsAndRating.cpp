@@ -76,7 +76,7 @@ void Mainclass::removeEventFun() {
 }
 
 void Mainclass::decorefun(PointerEvent&) {
-  runtime().tweens().to(child("gamesPanel_mc"), Prop::Y, MoreGamesPanel::kOpenY, MoreGamesPanel::kSlideSeconds);
+  child<MoreGamesPanel>("gamesPanel_mc").slideTo(MoreGamesPanel::kOpenY);
 }
 
 }  // namespace tw

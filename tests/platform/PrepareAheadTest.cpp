@@ -151,7 +151,6 @@ TEST(PrepareAhead, PackedPicturesBecomeTexturesAheadOnceTheBudgetFrees) {
   shots.render(s.rt().stage());
   r.prepare(s.rt().stage(), {{&scene, 5, std::nullopt}, {&scene, 6, std::nullopt}}, 2340 / 1056.0, 1080 / 620.0);
   EXPECT_EQ(r.adoptPrepared(), 2u);
-  EXPECT_EQ(r.art().packedBytes(), 0u);
   for (int f : {5, 6}) {
     scene.gotoAndStop(f);
     SDL_Surface* shot = shots.render(s.rt().stage());
@@ -189,7 +188,7 @@ TEST(ArtWorkerThread, ReplacingTheQueueDropsWhatHasNotBegun) {
   });
   auto job = [](int source) {
     const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 10 10' width='8' height='8'><rect width='10' height='10'/></svg>";
-    return ArtJob{source, 8, 8, svg, 0, nullptr, false, {}};
+    return ArtJob{source, 8, 8, svg, 0, nullptr, false, {}, false};
   };
   std::vector<ArtJob> first;
   for (int i = 0; i < 20; ++i) first.push_back(job(i));

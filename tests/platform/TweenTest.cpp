@@ -58,5 +58,24 @@ TEST_F(TweenTest, APulseRepeatsWithItsRestUntilTheClipIsGone) {
   EXPECT_FALSE(s.rt().tweens().any());
 }
 
+// Stopped on the way up, on the way down or in its rest, a pulse puts the value back where it
+// started and never comes back: nothing is left due for it, so the loop may sleep.
+TEST_F(TweenTest, AStoppedPulseRestsAtItsStartAndNeverRunsAgain) {
+  Clip& root = s.start("Main");
+  Clip& panel = root.child("panel");
+  for (std::int64_t stopAt : {250, 750, 1100}) {
+    SCOPED_TRACE(stopAt);
+    panel.scaleX = panel.scaleY = 1;
+    s.rt().tweens().pulse(panel, Prop::Scale, 1.2, 0.5, 0.2);
+    s.rt().advance(stopAt);
+    s.rt().tweens().stopPulse(panel, Prop::Scale);
+    EXPECT_DOUBLE_EQ(panel.scaleX, 1.0);
+    s.rt().advance(5000);
+    EXPECT_DOUBLE_EQ(panel.scaleX, 1.0);
+    EXPECT_FALSE(s.rt().tweens().any());
+    EXPECT_FALSE(s.rt().nextWake().has_value()) << "something of the pulse is still due";
+  }
+}
+
 }  // namespace
 }  // namespace tw

@@ -56,6 +56,27 @@ TEST(MoreGamesPanel, OpensFromEveryScreenWithAMoreButton) {
   }
 }
 
+// The arrows pulse while the sheet is up; parked below the screen they rest, so a screen that
+// holds the sheet has nothing moving and the loop can sleep.
+TEST(MoreGamesPanel, ArrowsPulseWhileTheSheetIsUpAndRestWhileItIsParked) {
+  auto h = shellHost();
+  ASSERT_TRUE(h->start()) << h->err.str();
+  toLevelSelect(*h);
+  play(*h, "wait 1000");
+  Runtime& rt = h->host.runtime();
+  Clip& up = rt.root()->child("gamesPanel_mc").child("up_mc");
+  EXPECT_FALSE(rt.tweens().any()) << "parked, something still moves";
+  openPanel(*h);
+  bool grew = false;
+  for (int t = 0; t < 1200; t += 100, play(*h, "wait 100")) grew = grew || up.scaleX > 1.05;
+  EXPECT_TRUE(grew) << "the arrows of the open sheet do not pulse";
+  play(*h, std::string("tap ") + kPanel + ".close_mc");
+  play(*h, "wait 700");
+  play(*h, "wait 3000");
+  EXPECT_DOUBLE_EQ(up.scaleX, 1.0);
+  EXPECT_FALSE(rt.tweens().any()) << "parked again, something still moves";
+}
+
 // Fourteen presses take the list from its first three tiles to its last three; the arrows show
 // only the ways it can still go, judged on the list's y before each press.
 TEST(MoreGamesPanel, ArrowsFollowTheListToBothEnds) {
@@ -101,14 +122,15 @@ TEST(MoreGamesPanel, APressDuringAMoveDoesNothing) {
   EXPECT_EQ(panel(*h, "clip_mc")["y"], 846) << "once the move is over the arrow answers again";
 }
 
-TEST(MoreGamesPanel, ArrowsPulseWithoutEnd) {
+TEST(MoreGamesPanel, ArrowsPulseWithoutEndWhileTheSheetIsUp) {
   auto h = shellHost();
   ASSERT_TRUE(h->start()) << h->err.str();
   toLevelSelect(*h);
   Clip& panelClip = h->host.runtime().root()->child("gamesPanel_mc");
+  play(*h, "tap root.more_btn");
   // To 1.2 over 0.5 s, back over 0.5 s, a 0.2 s rest: the same again every 1.2 s, for ever.
   struct Moment {
-    int ms;  // since the panel was made
+    int ms;  // since the sheet was sent up
     double scale;
   } moments[] = {{250, 1.1}, {500, 1.2}, {1000, 1.0}, {1150, 1.0}, {1700, 1.2}, {12500, 1.2}, {13000, 1.0}};
   int now = 0;

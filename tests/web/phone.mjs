@@ -4,101 +4,18 @@
 // language and the record, a start with no network, and the faults (no WebAssembly, storage full or
 // blocked). No console error may appear in any of it. Shots go to build/web-shots/.
 // Run after scripts/build-web: node --test tests/web/phone.mjs
-import { test, before, after } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync, spawn } from 'node:child_process';
-import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
+import {
+  root, shots, web, consoleErrors, useBrowser, phone,
+  ask, print, expectIn, advance, tap, frameOf, shot, started, toTitle,
+} from './harness.mjs';
 
-const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
-const shots = path.join(root, 'build/web-shots');
-const PHONE = { viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
-const STAGE_W = 1056, STAGE_H = 620;
-
-let server, base, browser;
-const consoleErrors = [];
-
-function chromiumPath() {
-  if (process.env.TARNWICK_CHROMIUM) return process.env.TARNWICK_CHROMIUM;
-  for (const name of ['chromium', 'chromium-browser', 'google-chrome']) {
-    try { return execFileSync('sh', ['-c', `command -v ${name}`]).toString().trim(); } catch { /* next */ }
-  }
-  throw new Error('no Chromium on PATH (scripts/install-deps installs Debian\'s chromium)');
-}
-
-before(async () => {
-  mkdirSync(shots, { recursive: true });
-  server = spawn('python3', [path.join(root, 'scripts/serve-web'), '--port', '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
-  base = await new Promise((resolve, reject) => {
-    server.stdout.on('data', (d) => { const m = /http:\/\/[^/\s]+\//.exec(d.toString()); if (m) resolve(m[0]); });
-    server.on('exit', (code) => reject(new Error('serve-web ended with ' + code)));
-  });
-  // Playwright starts Chromium with a new empty profile of its own (and adds --no-sandbox itself).
-  browser = await chromium.launch({
-    executablePath: chromiumPath(),
-    headless: true,
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync'],
-  });
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (server) server.kill();
-});
-
-async function phone(init) {
-  const context = await browser.newContext(PHONE);
-  if (init) await context.addInitScript(init);
-  const page = await context.newPage();
-  page.on('console', (m) => { if (m.type() === 'error') consoleErrors.push(m.text()); });
-  page.on('pageerror', (e) => consoleErrors.push(String(e)));
-  return { context, page };
-}
-
-// ---- the game through the page: questions by the driver, taps by the touch screen -------------
-const ask = (page, command) => page.evaluate((c) => window.TarnwickWeb.inspect(c), command);
-async function print(page, p) {
-  const answer = await ask(page, 'print ' + p);
-  assert.ok(answer.startsWith('{'), `print ${p}: ${answer}`);
-  return JSON.parse(answer);
-}
-async function expectIn(page, line) {
-  const answer = await ask(page, 'expect ' + line);
-  assert.equal(answer, 'ok', `expect ${line}`);
-}
-const advance = (page, ms) => page.evaluate((n) => window.TarnwickWeb.advance(n), ms);
-
-async function tap(page, p) {
-  const c = await print(page, p);
-  assert.ok(c.visible !== false && c.bounds, `tap ${p}: nothing to press`);
-  const [l, t, r, b] = c.bounds;
-  await page.touchscreen.tap(((l + r) / 2) * PHONE.viewport.width / STAGE_W, ((t + b) / 2) * PHONE.viewport.height / STAGE_H);
-}
-const frameOf = async (page, p) => (await print(page, p)).frame;
-
-// Pictures still being decoded are drawn as soon as they arrive; a shot waits for them.
-async function settled(page) {
-  await page.waitForFunction(() => window.TarnwickWeb && window.TarnwickWeb.pendingPictures() === 0);
-  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
-}
-async function shot(page, name) {
-  await settled(page);
-  const file = path.join(shots, name + '.png');
-  await page.screenshot({ path: file });
-  return file;
-}
-async function started(page, query = '?seed=1&clock=manual') {
-  await page.goto(base + query);
-  await page.waitForFunction(() => window.TarnwickWeb && window.TarnwickWeb.times.firstGameFrame !== undefined);
-}
-async function toTitle(page) {
-  await advance(page, 4500);
-  await expectIn(page, 'root.label playPage');
-}
+useBrowser();
 
 // ---- room 2's walkthrough, as the C++ walkthrough test plays it, with the page's real input ----
 const PHASE_FRAMES = 20;
@@ -239,7 +156,7 @@ test('the preloader shows the real bytes of the bundle, then the title; both tim
   const cdp = await context.newCDPSession(page);
   await cdp.send('Network.enable');
   await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 20, downloadThroughput: 1.5e6, uploadThroughput: 1e6 });
-  await page.goto(base);
+  await page.goto(web.base);
   await page.waitForFunction(() => { const p = window.TarnwickWeb.preloader; return p.loaded > 0.3 * p.total && p.loaded < 0.7 * p.total; });
   await shot(page, 'preloader');
   await page.waitForFunction(() => window.TarnwickWeb.times.firstGameFrame !== undefined, null, { timeout: 60000 });
@@ -251,7 +168,7 @@ test('the preloader shows the real bytes of the bundle, then the title; both tim
 
   // At full speed: from navigation to the first preloader frame, and to the title screen.
   const fast = await phone();
-  await fast.page.goto(base);
+  await fast.page.goto(web.base);
   await fast.page.waitForFunction(() => window.TarnwickWeb && window.TarnwickWeb.times.firstGameFrame !== undefined);
   let title;
   for (;;) {
@@ -332,7 +249,7 @@ test('room 2 played through with taps; the back button; a reload keeps the langu
   await page.waitForFunction(() => JSON.parse(window.TarnwickWeb.inspect('print root.gamesClose_mc')).visible === true);
   await advance(page, 600);
   await shot(page, 'exit-panel');
-  assert.ok(page.url().startsWith(base), 'still on the game');
+  assert.ok(page.url().startsWith(web.base), 'still on the game');
 
   // A language and a record, then a reload: both are still there.
   await page.reload();
@@ -366,7 +283,7 @@ test('the language picked lasts across a reload', async () => {
 
 test('faults: no WebAssembly gets a plain page; storage full or blocked keeps the game and says so once', async () => {
   const none = await phone(() => { delete window.WebAssembly; });
-  await none.page.goto(base);
+  await none.page.goto(web.base);
   await none.page.waitForSelector('#plain');
   assert.match(await none.page.textContent('#plain'), /WebAssembly/);
   await none.context.close();

@@ -134,6 +134,8 @@ void keepPicturesOutOfTheHeap() {
 ArtCache::ArtCache(SDL_Renderer* renderer, std::ostream& log)
     : renderer_(renderer), log_(log), art_(kArtBytes), glows_(kGlowBytes) {
   keepPicturesOutOfTheHeap();
+  SDL_RendererInfo info;
+  software_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 int ArtCache::file(const std::string& path) {
@@ -260,6 +262,15 @@ std::optional<ArtCache::Texture> ArtCache::art(int source, int w, int h, bool ma
     }
   }
   bool solid = false;
+  // Older pictures make room before this one is made, not after the frame (as endFrame would,
+  // kept ones last): a frame that makes several would hold them all beside what was to go.
+  art_.trim(frame_, true, TextureCache<ArtKey, bool>::bytesFor(w, h));
+  if (SDL_Texture* t = unshelveTexture(ArtKey{source, w, h}, solid)) {
+    ++unpacked_;
+    rasterised_ += static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h);
+    auto& e = art_.put(ArtKey{source, w, h}, t, w, h, solid, frame_);
+    return Texture{e.texture, e.w, e.h, true, e.extra};
+  }
   SDL_Surface* surface = unshelve(ArtKey{source, w, h}, solid);
   if (surface) {
     ++unpacked_;
@@ -324,13 +335,16 @@ std::vector<ArtJob> ArtCache::plan(const std::vector<Wanted>& shown, const std::
       // Room for it as a texture now (the stage moved on and freed some): unpacked ahead too,
       // while a screen's worth stays free for what a frame makes itself.
       if (!full && !e && planned_ + bytes + screenBytes_ <= room) {
-        ArtJob job{p.source, p.w, p.h, {}, s.key, nullptr, false, {}};
+        ArtJob job{p.source, p.w, p.h, {}, s.key, nullptr, false, {}, false};
         job.unpack = shelved->second.picture;
         jobs.push_back(std::move(job));
       }
-    } else if (!e) {
-      if (!ready(s)) continue;
-      jobs.push_back(ArtJob{p.source, p.w, p.h, s.tpl.withSize(p.w, p.h), s.key, disk_, full, {}});
+    } else if (ready(s)) {
+      // Made on the worker, and packed too: when its texture goes, or for one the budget cannot
+      // hold beside what shows (made already, then, but not to be kept), it waits packed.
+      jobs.push_back(ArtJob{p.source, p.w, p.h, s.tpl.withSize(p.w, p.h), s.key, disk_, full || e != nullptr, {}, true});
+    } else {
+      continue;
     }
     planned_keys_.push_back(key);
     if (!full) planned_ += bytes;
@@ -355,18 +369,39 @@ void ArtCache::trimShelf() {
 SDL_Surface* ArtCache::unshelve(const ArtKey& key, bool& opaque) {
   auto it = shelf_.find(key);
   if (it == shelf_.end()) return nullptr;
-  SDL_Surface* s = unpackPicture(it->second.picture);
+  // The packed copy stays, for when the budget drops the texture again (a hub and its scenes).
   opaque = it->second.picture.opaque;
-  // Made a texture now, it is not needed packed any more.
-  dropShelved(key);
-  return s;
+  return unpackPicture(it->second.picture);
 }
 
-void ArtCache::dropShelved(const ArtKey& key) {
+SDL_Texture* ArtCache::unshelveTexture(const ArtKey& key, bool& opaque) {
+  // The software renderer's texture is a surface of its own: unpacked straight into it, the
+  // picture is written once instead of into a surface first and then copied.
+  if (!software_) return nullptr;
   auto it = shelf_.find(key);
-  if (it == shelf_.end()) return;
-  shelfBytes_ -= it->second.picture.bytes.size();
-  shelf_.erase(it);
+  if (it == shelf_.end()) return nullptr;
+  const PackedPicture& p = it->second.picture;
+  SDL_Texture* t = SDL_CreateTexture(renderer_, p.format, SDL_TEXTUREACCESS_STREAMING, p.w, p.h);
+  if (!t) return nullptr;
+  void* pixels = nullptr;
+  int pitch = 0;
+  bool ok = SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0;
+  ok = ok && unpackPictureInto(p, pixels, pitch);
+  if (pixels) SDL_UnlockTexture(t);
+  if (!ok) {
+    SDL_DestroyTexture(t);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  opaque = p.opaque;
+  return t;
+}
+
+void ArtCache::shelve(const ArtKey& key, PackedPicture picture) {
+  shelfBytes_ += picture.bytes.size();
+  shelf_[key] = Shelved{std::move(picture), plans_};
+  trimShelf();
 }
 
 std::size_t ArtCache::adopt(std::vector<ArtMade> made) {
@@ -380,12 +415,10 @@ std::size_t ArtCache::adopt(std::vector<ArtMade> made) {
     }
     Source& s = sources_[static_cast<std::size_t>(m.source)];
     if (m.isPacked) {
-      if (wanted && !art_.entries().count(key) && !shelf_.count(key)) {
+      if (wanted && !shelf_.count(key)) {
         if (m.fromDisk) ++loaded_;
         else ++rasterisations_;
-        shelfBytes_ += m.packed.bytes.size();
-        shelf_[key] = Shelved{std::move(m.packed), plans_};
-        trimShelf();
+        shelve(key, std::move(m.packed));
         ++taken;
       }
       continue;
@@ -394,10 +427,12 @@ std::size_t ArtCache::adopt(std::vector<ArtMade> made) {
       if (!s.bad && !m.unpacked) badFile(s, m.error);
       continue;
     }
-    if (m.unpacked) dropShelved(key);  // a texture now: not needed packed any more
+    // The packed copy stays beside the texture: the budget may drop the texture before it shows.
+    if (wanted && !m.packed.bytes.empty() && !shelf_.count(key)) shelve(key, std::move(m.packed));
     if (wanted && !art_.entries().count(key)) {
       if (m.fromDisk) ++loaded_;
       else if (!m.unpacked) ++rasterisations_;
+      art_.trim(frame_, false, TextureCache<ArtKey, bool>::bytesFor(m.surface->w, m.surface->h));
       SDL_Texture* t = upload(m.surface);
       // Made for later: as recent as the frame before, so the budget weighs it with what shows.
       art_.put(key, t, m.surface->w, m.surface->h, m.opaque, frame_ > 1 ? frame_ - 1 : 0);

@@ -5,9 +5,11 @@
 // being drawn uses. With a disk cache (ArtDiskCache.h) a picture made in an earlier run is read
 // back instead of rasterised. Pictures of what may show next are planned ahead (plan): those made
 // are kept whatever the budget, the others become jobs for a worker (ArtWorker.h) whose results
-// are taken in (adopt) on the drawing thread; what the budget cannot hold as textures waits
-// packed in memory (PackedArt.h), a few percent of its size, and is unpacked when shown. Also keeps the glow halos of pictures and tells which pictures are
-// opaque in every pixel (the renderer leaves out what they hide). Pictures made in code (the check
+// are taken in (adopt) on the drawing thread. What the worker makes also waits packed in memory
+// (PackedArt.h), a few percent of its size, so that what the textures' budget cannot hold, or
+// drops before it shows, is unpacked when shown instead of rasterised again; once a later plan
+// has room, the worker unpacks it ahead. Also keeps the glow halos of pictures and tells which
+// pictures are opaque in every pixel (the renderer leaves out what they hide). Pictures made in code (the check
 // box) go through the same path. A missing or unreadable file draws nothing and is logged once.
 // Depends on SDL2, SvgRaster (librsvg, cairo), ArtWorker and ArtDiskCache.
 #pragma once
@@ -93,7 +95,7 @@ class ArtCache {
   // frame made them meanwhile, else freed. Returns how many were taken in.
   std::size_t adopt(std::vector<ArtMade> made);
   // Bytes the pictures kept for the plan take as textures, beside those on show; and the bytes of
-  // those that wait packed, beyond the textures' budget.
+  // the packed pictures.
   std::size_t plannedBytes() const { return planned_; }
   std::size_t packedBytes() const { return shelfBytes_; }
   bool has(int source, int w, int h) const { return art_.entries().count(ArtKey{source, w, h}) != 0; }
@@ -130,6 +132,7 @@ class ArtCache {
   SDL_Surface* make(Source& s, int w, int h);
 
   SDL_Renderer* renderer_;
+  bool software_ = false;
   ArtDiskCache* disk_ = nullptr;
   OnceLog log_;
   std::map<std::string, int> ids_;
@@ -141,7 +144,7 @@ class ArtCache {
   std::uint64_t rasterisations_ = 0, loaded_ = 0, unpacked_ = 0;
   std::vector<ArtKey> planned_keys_;  // what the plan asked the worker for
   std::size_t planned_ = 0;
-  // Pictures of the plan beyond the textures' budget, packed; unpacked when a frame asks.
+  // Pictures the worker made for a plan, packed; unpacked when a frame asks and no texture holds them.
   struct Shelved {
     PackedPicture picture;
     std::uint64_t plan = 0;  // the last plan that wanted it
@@ -153,7 +156,9 @@ class ArtCache {
   void trimShelf();
   // The packed picture unpacked, and whether it is opaque; null when none waits.
   SDL_Surface* unshelve(const ArtKey& key, bool& opaque);
-  void dropShelved(const ArtKey& key);
+  // The same straight into a texture, where the renderer allows it; null otherwise.
+  SDL_Texture* unshelveTexture(const ArtKey& key, bool& opaque);
+  void shelve(const ArtKey& key, PackedPicture picture);
 };
 
 }  // namespace tw

@@ -49,6 +49,8 @@ ArtMade ArtWorker::make(const ArtJob& job) {
     if (!m.isPacked) m.error = "it cannot be packed";
     SDL_FreeSurface(m.surface);
     m.surface = nullptr;
+  } else if (m.surface && job.packedToo && !packPicture(m.surface, m.opaque, m.packed)) {
+    m.packed = PackedPicture{};  // the surface alone, then
   }
   return m;
 }

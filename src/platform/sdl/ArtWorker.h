@@ -33,12 +33,13 @@ struct ArtJob {
   ArtDiskCache* disk = nullptr;  // read from first, and given what is rasterised; null: none
   bool pack = false;             // handed in packed (PackedArt.h), not as a surface
   PackedPicture unpack;          // not empty: the picture is this one, unpacked (svg is not used)
+  bool packedToo = false;        // a surface, and a packed copy of it beside
 };
 
 struct ArtMade {
   int source = -1, w = 0, h = 0;
   SDL_Surface* surface = nullptr;  // owned by whoever takes it; null: packed, or not made
-  PackedPicture packed;            // when the job asked for it packed
+  PackedPicture packed;            // when the job asked for it packed, or for a packed copy
   bool opaque = false, fromDisk = false, isPacked = false;
   bool unpacked = false;  // made from a packed picture, not rasterised nor read
   std::string error;

@@ -38,13 +38,18 @@ bool packPicture(const SDL_Surface* s, bool opaque, PackedPicture& out) {
   return ok;
 }
 
+bool unpackPictureInto(const PackedPicture& p, void* pixels, int pitch) {
+  if (p.w < 1 || p.h < 1 || p.bytes.empty() || !pixels || pitch != p.w * 4) return false;
+  const std::size_t want = static_cast<std::size_t>(p.w) * static_cast<std::size_t>(p.h) * 4;
+  const std::size_t got = ZSTD_decompress(pixels, want, p.bytes.data(), p.bytes.size());
+  return !ZSTD_isError(got) && got == want;
+}
+
 SDL_Surface* unpackPicture(const PackedPicture& p) {
   if (p.w < 1 || p.h < 1 || p.bytes.empty()) return nullptr;
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, p.w, p.h, 32, p.format);
   if (!s) return nullptr;
-  const std::size_t want = static_cast<std::size_t>(p.w) * static_cast<std::size_t>(p.h) * 4;
-  const std::size_t got = s->pitch == p.w * 4 ? ZSTD_decompress(s->pixels, want, p.bytes.data(), p.bytes.size()) : 0;
-  if (ZSTD_isError(got) || got != want) {
+  if (!unpackPictureInto(p, s->pixels, s->pitch)) {
     SDL_FreeSurface(s);
     return nullptr;
   }

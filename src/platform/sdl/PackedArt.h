@@ -22,5 +22,7 @@ struct PackedPicture {
 bool packPicture(const SDL_Surface* surface, bool opaque, PackedPicture& out);
 // A new surface with the picture's pixels; null when the bytes are not a packed picture of its size.
 SDL_Surface* unpackPicture(const PackedPicture& packed);
+// The picture's pixels into rows of `pitch` bytes (w x h of its format); false as above.
+bool unpackPictureInto(const PackedPicture& packed, void* pixels, int pitch);
 
 }  // namespace tw

@@ -79,9 +79,10 @@ class TextureCache {
 
   // Brings the cache back under its budget, oldest first; what `frame` drew stays, and so does
   // what is kept, unless `evenKept`: then kept entries go too once nothing else is left to go (the
-  // stage went somewhere the plan did not foresee).
-  void trim(std::uint64_t frame, bool evenKept = false) {
-    if (bytes_ <= cap_) return;
+  // stage went somewhere the plan did not foresee). `coming`: bytes about to be put, made room for.
+  void trim(std::uint64_t frame, bool evenKept = false, std::size_t coming = 0) {
+    const std::size_t cap = cap_ > coming ? cap_ - coming : 0;
+    if (bytes_ <= cap) return;
     std::vector<std::tuple<bool, std::uint64_t, Key>> order;
     for (const auto& [k, e] : entries_)
       if (e.lastUse < frame && (evenKept || !kept(e))) order.emplace_back(kept(e), e.lastUse, k);
@@ -89,7 +90,7 @@ class TextureCache {
       return std::tie(std::get<0>(l), std::get<1>(l)) < std::tie(std::get<0>(r), std::get<1>(r));
     });
     for (const auto& [wasKept, use, k] : order) {
-      if (bytes_ <= cap_) break;
+      if (bytes_ <= cap) break;
       auto it = entries_.find(k);
       bytes_ -= bytesOf(it->second);
       if (it->second.texture) SDL_DestroyTexture(it->second.texture);

@@ -7,6 +7,8 @@
 // A glow is the clip's art drawn with a coloured shadow of its blur; a dimmed clip gets the not-yet
 // veil and padlock, a muted one is drawn darker, and a cue's offset moves a picture, all as on the
 // desktop.
+// What a tap may show next is handed over ahead (prepare), picture by picture at its drawn size,
+// so the page can make it while the player looks.
 // Limits: as the desktop renderer's (a glow haloes the clip's own art only; alpha is applied to
 // each picture by itself).
 // Depends on emscripten (EM_JS) and the page's TarnwickWeb object.
@@ -15,8 +17,10 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/Clip.h"
+#include "platform/Prospect.h"
 
 namespace tw {
 
@@ -27,12 +31,16 @@ class WebCanvas {
  public:
   // Clears the canvas and draws the stage; pixelsPerUnit: the canvas's pixels a stage unit.
   void draw(const Clip& stage, double pixelsPerUnitX, double pixelsPerUnitY);
+  // Hands the page the pictures the prospects (Runtime::prospects) need at the sizes they would be
+  // drawn, first the most likely; the page makes them while the player looks. Nothing is drawn.
+  void prepare(const std::vector<Prospect>& prospects, double pixelsPerUnitX, double pixelsPerUnitY);
 
  private:
-  void drawClip(const Clip& c, const Affine& m, double alpha);
+  class Ahead;
+  void drawClip(const Clip& c, const Affine& m, double alpha, bool evenHidden = false);
   void drawArt(const Clip& c, const Affine& m, double alpha);
   // The pictures of a symbol's frame under m, haloed when a glow is given.
-  void placeArt(const Symbol& sym, int frame, const Affine& m, double alpha, const Glow* glow);
+  void placeArt(const Symbol& sym, int frame, const Affine& m, double alpha, const Glow* glow, bool smallOnly = false);
   // The not-yet look, as on the desktop (NotYetLook.h).
   void drawVeil(const Clip& c, const Affine& m, double alpha);
   void drawLock(const Clip& parent, const Affine& m, double alpha);
@@ -46,6 +54,7 @@ class WebCanvas {
   double ppuX_ = 1, ppuY_ = 1;
   double shade_ = 1;
   bool inNotYet_ = false;
+  bool gathering_ = false;  // prepare's walk: pictures are handed over to be made, nothing is drawn
 };
 
 }  // namespace tw

@@ -2,7 +2,7 @@
 // whole with one setItem, so a record is never half written. A record that cannot be read moves
 // to "<key>.corrupt". When the storage is blocked (private modes, site data turned off) or full,
 // the game plays on with its records in memory, and the page says once that progress cannot be kept.
-// Depends on emscripten (EM_JS) and the page's TarnwickWeb object (web/shell/tarnwick-web.js).
+// Depends on emscripten (EM_JS) and the page's TarnwickWeb object (page/tarnwick-web.js).
 #pragma once
 
 #include <optional>

@@ -86,6 +86,14 @@ const PropScript kRoundrot = {
     frame(4, {stop(), pickUp("object11"), pickUp("object12")}),
 };
 
+// The ring machine seen from further off: its open plate shows the rings where the close-up
+// starts them, not lined up, and dim exactly while the puzzle's rings are.
+PropScript roundrotTwin() {
+  PropScript twin = twinOf(kRoundrot);
+  twin.at(2).actions.push_back(dimUntil(puzzleeround::spec().gates, {"band1", "band2", "band3"}));
+  return twin;
+}
+
 // wheelpuzz ("s17"): the bell machine. Its colour wheels open once the three bells have rung
 // (frame 2); solved, its drawer holds item 13.
 const PropScript kWheelpuzz = {
@@ -170,7 +178,7 @@ void registerRoom5Props(ClassRegistry& classes) {
   addProp(classes, "boxcupboard", boxcupboard());
   addProp(classes, "boxcupboardTwin", boxcupboardTwin());
   addProp(classes, "roundrot", kRoundrot);
-  addProp(classes, "roundrotTwin", twinOf(kRoundrot));
+  addProp(classes, "roundrotTwin", roundrotTwin());
   addProp(classes, "wheelpuzz", kWheelpuzz);
   addProp(classes, "wheelpuzzTwin", twinOf(kWheelpuzz));
   addProp(classes, "bell1", bell(6, 2));

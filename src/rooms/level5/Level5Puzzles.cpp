@@ -1,6 +1,14 @@
 #include "rooms/level5/Level5Puzzles.h"
 
+#include <cstdint>
+#include <memory>
+
+#include "engine/Flags.h"
+#include "engine/RoomApi.h"
 #include "platform/ClassRegistry.h"
+#include "platform/Cues.h"
+#include "platform/Runtime.h"
+#include "puzzles/PuzzleRoom.h"
 
 namespace tw {
 
@@ -34,6 +42,25 @@ puzzlee1::puzzlee1() : DialLock(spec()) {}
 puzzleecount::puzzleecount() : TapSequence(spec()) {}
 puzzleeglow::puzzleeglow() : LightOrder(spec()) {}
 puzzleeround::puzzleeround() : StopRings(spec()) {}
+
+void puzzleeround::init() {
+  StopRings::init();
+  // Before the ring card is read the rings turn but nothing stops them: they look not-yet, under
+  // one padlock with the stop button, and the card itself sits small in the hub, bright above
+  // the veil, so the plate says what to look at first. Reading the card with the plate open
+  // lifts both at once.
+  std::vector<Clip*> rings;
+  for (int k = 1; k <= static_cast<int>(spec().rings.size()); ++k) rings.push_back(&ring(k));
+  dimUntilGatesOpen(*this, rings, spec().gates);
+  std::weak_ptr<Clip> wants = child("wants").weak_from_this();
+  auto look = [this, wants] {
+    if (auto w = wants.lock()) w->visible = !gatesOpen(*this, spec().gates);
+  };
+  look();
+  if (RoomApi* room = roomOf(*this))
+    room->flags().changed.add("wants#" + std::to_string(reinterpret_cast<std::uintptr_t>(this)), [look](const std::string&) { look(); },
+                              lifetime(), true);
+}
 puzzleewheel::puzzleewheel() : LockingWheels(spec()) {}
 
 void registerRoom5Puzzles(ClassRegistry& classes) {

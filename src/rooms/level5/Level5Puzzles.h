@@ -31,6 +31,7 @@ class puzzleeround : public StopRings {
  public:
   puzzleeround();
   static StopRingsSpec spec();
+  void init() override;
 };
 class puzzleewheel : public LockingWheels {
  public:

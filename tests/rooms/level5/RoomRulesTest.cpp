@@ -425,5 +425,60 @@ TEST(Room5LitOrder, TheBoardInTheRoomBrightensTheMomentTheBlueprintIsRead) {
   EXPECT_FALSE(board.child("plan").dimmed);
 }
 
+TEST(Room5Rings, ThePlateSaysWhatItWaitsForAndEveryPressOnTheButtonAnswers) {
+  // Before the card is read the rings and the button look not-yet and the card sits in the hub;
+  // reading it with the plate open lifts both; then a press out of its window says "no" and a
+  // press in ring 3's window stops it. The machine seen from the room looks the same.
+  Room5At r({"use5"}, {});
+  ASSERT_TRUE(r.ready) << r.h.err.str();
+  const std::string p = "room.roundrot.puzzleeround";
+  const Cues& cues = r.h.host.runtime().cues();
+  struct Case {
+    const char* why;
+    bool read;
+    bool inWindow;
+    bool dim, wants, refused;
+    std::vector<bool> stopped;
+  };
+  const Case cases[] = {
+      {"before the card, in ring 3's window", false, true, true, true, true, {false, false, false}},
+      {"card read, out of ring 3's window", true, false, false, false, true, {false, false, false}},
+      {"card read, in ring 3's window", true, true, false, false, false, {false, false, true}},
+  };
+  ASSERT_TRUE(r.ok("tap room.hit7"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.why);
+    if (c.read) r.room().flags().set("ph4");
+    ASSERT_TRUE(r.ok("wait " + std::to_string(Cues::kTraceMs + 50)));
+    if (c.inWindow) {
+      ASSERT_TRUE(r.waitForWindow(p, 3));
+    } else {
+      while (r.frameOf(p + ".s3") >= 29 && r.frameOf(p + ".s3") <= 32) ASSERT_TRUE(r.ok("wait 33"));
+    }
+    Clip& puzzle = *r.room().child("roundrot").findAt("puzzleeround");
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(puzzle.child("s" + std::to_string(k)).dimmed, c.dim) << "ring " << k;
+    EXPECT_EQ(puzzle.child("g1").dimmed, c.dim);
+    EXPECT_EQ(puzzle.child("wants").visible, c.wants);
+    ASSERT_TRUE(r.ok("tap " + p + ".g1"));
+    EXPECT_EQ(cues.marksShown(Cues::kRefusedMark), c.refused ? 1 : 0);
+    EXPECT_EQ(r.print(p)["fields"]["stopped"], nlohmann::json(c.stopped));
+  }
+  // The room's picture of the open plate: dim as the close-up was before the card, bright after,
+  // and its rings where the close-up starts them, not lined up under the pointer.
+  for (bool read : {false, true}) {
+    Room5At far({"use5"}, {});
+    ASSERT_TRUE(far.ready) << far.h.err.str();
+    if (read) far.room().flags().set("ph4");
+    // Back in the room after a look at the machine, so the room's view reads the flags again.
+    ASSERT_TRUE(far.ok("tap room.hit7"));
+    ASSERT_TRUE(far.ok("tap room.backbtn"));
+    ASSERT_TRUE(far.ok("wait 600"));
+    Clip& twin = far.room().child("roundrot");
+    ASSERT_EQ(twin.currentFrame(), 3);
+    for (int k = 1; k <= 3; ++k) EXPECT_EQ(twin.child("band" + std::to_string(k)).dimmed, !read) << "band " << k;
+    EXPECT_NE(static_cast<double>(twin.child("band1").rotation), static_cast<double>(twin.child("band2").rotation));
+  }
+}
+
 }  // namespace
 }  // namespace tw::room5test

@@ -2,15 +2,17 @@
 // preloader), then carries the outside world into the module and draws what the module hands out.
 // What the module calls lives on window.TarnwickWeb (see src/platform/web/*.cpp):
 //   drawing  beginFrame, endFrame, artFile, art, text     (WebCanvas.cpp)
+//   ahead    prepareBegin, prepareWant, prepareEnd        (WebCanvas.cpp)
 //   storage  storageGet, storageSet, storageMove, cannotKeepProgress   (WebRecords.cpp)
 //   sound    playMusic, playEffect, stopSounds            (WebSound.cpp)
 //   links    openLink                                     (WebLinkOpener.cpp)
-//   page     seed, failed                                 (WebMain.cpp)
+//   page     seed, failed                                 (WebGame.cpp)
 // Input: pointer events only (one pointer at a time, captured while it is down, so a tap arrives
 // once and a drag keeps its finger), the back button through the history API, Escape, and
 // visibilitychange / pagehide / pageshow as deactivate and activate.
 // Tests: "?seed=N" replays a deal; "?clock=manual" stops the clock, which TarnwickWeb.advance(ms)
-// then moves; TarnwickWeb.inspect("print PATH") asks the game what it shows.
+// then moves; "?prepare=off" makes nothing ahead; TarnwickWeb.inspect("print PATH") asks the game
+// what it shows, and timeTap(x, y) times a tap to its whole picture.
 'use strict';
 
 (function () {
@@ -122,10 +124,16 @@
   }
 
   // ---- art: each SVG file decoded once, rasterised once per pixel size ------------------------
-  const files = [];                 // id -> { path, img, state: 0 new, 1 loading, 2 ready, 3 bad }
-  const rasters = new Map();        // "id:w:h" -> { canvas, bytes, frame }
+  const files = [];                 // id -> { path, img, state: 0 new, 1 loading, 2 ready, 3 bad, shown }
+  const rasters = new Map();        // "id:w:h" -> { canvas, bytes, frame, ahead }, least recently used first
   let rasterBytes = 0, frameNo = 0;
+  // A phone's memory: about eight full screens of pictures at 2340 x 1080, of which up to five may
+  // be made ahead for the scenes a tap may show next.
   const RASTER_CAP = 96 << 20;
+  const AHEAD_CAP = 56 << 20;
+  // What each frame drew: how many pictures it had to make, and how many it left out because their
+  // file was still being decoded (drawn as soon as it arrives). Tests read them.
+  const frameStats = { made: 0, missing: 0 };
 
   // The viewBox stretched to exactly the size asked for, as on the desktop (aspect not kept).
   function stretchable(svg) {
@@ -153,13 +161,17 @@
     img.decode().then(() => {
       f.img = img;
       f.state = 2;
-      forceDraw = true;
+      // A picture a frame left out is drawn now; one decoded ahead waits for its scene.
+      if (f.shown) { forceDraw = true; wake(); }
+      ahead.schedule();
     }, () => {
       f.state = 3;
       console.warn('picture ' + f.path + ' cannot be drawn; it is left out');
     });
   }
-  function raster(id, w, h) {
+  // The picture of file id at w x h pixels, made if it is not kept yet; frame: the frame that
+  // draws it, or -1 when it is made ahead.
+  function raster(id, w, h, frame) {
     const key = id + ':' + w + ':' + h;
     let r = rasters.get(key);
     if (!r) {
@@ -167,22 +179,77 @@
       c.width = w;
       c.height = h;
       c.getContext('2d').drawImage(files[id].img, 0, 0, w, h);
-      r = { canvas: c, bytes: w * h * 4, frame: frameNo };
+      r = { canvas: c, bytes: w * h * 4, frame, ahead: 0 };
       rasters.set(key, r);
       rasterBytes += r.bytes;
+      if (frame >= 0) ++frameStats.made;
+    } else if (frame >= 0 && r.frame !== frame) {
+      rasters.delete(key);  // used again: to the end of the line, the last to go
+      rasters.set(key, r);
     }
-    r.frame = frameNo;
-    return r.canvas;
+    if (frame >= 0) r.frame = frame;
+    return r;
   }
   function trimRasters() {
     if (rasterBytes <= RASTER_CAP) return;
-    for (const [key, r] of rasters) {  // oldest first; never one drawn this frame
-      if (rasterBytes <= RASTER_CAP) break;
-      if (r.frame === frameNo) continue;
-      rasters.delete(key);
-      rasterBytes -= r.bytes;
+    // Least recently used first; never one drawn this frame, and what is made ahead for the next
+    // tap only once nothing else is left.
+    for (const spareAhead of [true, false]) {
+      for (const [key, r] of rasters) {
+        if (rasterBytes <= RASTER_CAP) return;
+        if (r.frame === frameNo || (spareAhead && r.ahead === ahead.round)) continue;
+        rasters.delete(key);
+        rasterBytes -= r.bytes;
+      }
     }
   }
+
+  // ---- making ahead: the pictures of what a tap may show next, made while the player looks -----
+  // The module lists them after each change of the stage, the likeliest first (tw_prepare); they
+  // are decoded and rasterised at the drawn size one by one at idle moments, up to AHEAD_CAP, so the
+  // frame that shows them only copies them. A new list replaces the old one at once.
+  const ahead = {
+    off: params.get('prepare') === 'off',  // tests: the page as it was without it
+    round: 0, queue: [], bytes: 0, asked: false, made: 0,
+    begin() { ++this.round; this.queue = []; this.bytes = 0; },
+    want(id, w, h) {
+      const r = rasters.get(id + ':' + w + ':' + h);
+      if (r && r.ahead === this.round) return;  // listed twice
+      // Past the budget a file is only decoded: little memory, and the tap does not wait for the file.
+      if (this.bytes + w * h * 4 > AHEAD_CAP) {
+        if (files[id].state === 0) this.queue.push([id, 0, 0]);
+        return;
+      }
+      this.bytes += w * h * 4;
+      if (r) r.ahead = this.round;
+      else this.queue.push([id, w, h]);
+    },
+    schedule() {
+      if (this.off || this.asked || !this.queue.length || ended) return;
+      this.asked = true;
+      const run = (deadline) => { this.asked = false; this.work(deadline); };
+      if (window.requestIdleCallback) requestIdleCallback(run, { timeout: 300 });
+      else setTimeout(() => run(null), 15);
+    },
+    work(deadline) {
+      const started = performance.now();
+      const more = () => (deadline ? deadline.timeRemaining() > 2 : performance.now() - started < 8);
+      const decoding = [];  // back in line when their file has arrived (loadArt schedules the rest)
+      while (this.queue.length) {
+        const item = this.queue.shift();
+        const f = files[item[0]];
+        if (f.state === 0) loadArt(f);
+        if (f.state === 1) { decoding.push(item); continue; }
+        if (f.state !== 2 || item[1] === 0) continue;
+        raster(item[0], item[1], item[2], -1).ahead = this.round;
+        ++this.made;
+        if (!more()) break;
+      }
+      this.queue = decoding.concat(this.queue);
+      if (this.queue.some(([id]) => files[id].state !== 1)) this.schedule();
+    },
+    pending() { return this.queue.length; },
+  };
   function rgb(n, a) {
     return 'rgba(' + ((n >> 16) & 255) + ',' + ((n >> 8) & 255) + ',' + (n & 255) + ',' + a + ')';
   }
@@ -412,6 +479,8 @@
 
     beginFrame() {
       ++frameNo;
+      frameStats.made = 0;
+      frameStats.missing = 0;
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.globalAlpha = 1;
       ctx.fillStyle = '#000';
@@ -425,13 +494,17 @@
         for (const [k, t] of texts) if (!t || t.frame !== frameNo) texts.delete(k);
       }
     },
-    artFile(id, path) { files[id] = { path, img: null, state: 0 }; },
+    artFile(id, path) { files[id] = { path, img: null, state: 0, shown: false }; },
+    prepareBegin() { ahead.begin(); },
+    prepareWant(id, w, h) { ahead.want(id, w, h); },
+    prepareEnd() { ahead.schedule(); },
     art(id, a, b, c, d, e, f, w, h, alpha, shade, glowRgb, glowBlur, glowAlpha, glowStrength) {
       const file = files[id];
       if (!file) return;
+      file.shown = true;
       if (file.state === 0) loadArt(file);
-      if (file.state !== 2) return;
-      const pic = raster(id, w, h);
+      if (file.state !== 2) { ++frameStats.missing; return; }
+      const pic = raster(id, w, h, frameNo).canvas;
       ctx.setTransform(a / w, b / w, c / h, d / h, e, f);
       ctx.globalAlpha = alpha;
       if (glowRgb >= 0 && glowBlur > 0) {
@@ -530,10 +603,51 @@
       if (!M) return;
       M._tw_advance(ms);
       virtualNow += ms;
+      wake();
     },
     musicPlaying() { return audio.music !== null; },
     pendingPictures() { return files.filter((f) => f && f.state === 1).length; },
     drawnFrames() { return frameNo; },
+    wakes() { return pace.wakes; },
+    madeAhead() { return ahead.made; },
+    aheadPending() { return ahead.pending(); },
+    rasterBytes() { return rasterBytes; },
+    // A tap at stage point x, y as a finger gives it, timed to the end of the first frame that shows
+    // every picture of what it brought (ms), with the frames that took and the pictures they made;
+    // blitMs: one full-canvas drawImage (median of 15) measured just before, the unit of the ratio.
+    timeTap(x, y) {
+      const spare = document.createElement('canvas');
+      spare.width = canvas.width;
+      spare.height = canvas.height;
+      spare.getContext('2d').fillRect(0, 0, 1, 1);
+      const blits = [];
+      for (let i = 0; i < 15; ++i) {
+        const t = performance.now();
+        ctx.drawImage(spare, 0, 0);
+        ctx.getImageData(0, 0, 1, 1);  // the copy is done, not only queued
+        blits.push(performance.now() - t);
+      }
+      blits.sort((a, b) => a - b);
+      forceDraw = true;
+      return new Promise((resolve) => {
+        const before = frameNo;
+        const t0 = performance.now();
+        let made = 0;
+        const end = TarnwickWeb.endFrame;
+        TarnwickWeb.endFrame = function () {
+          end.call(this);
+          made += frameStats.made;
+          if (frameStats.missing) return;
+          ctx.getImageData(0, 0, 1, 1);
+          TarnwickWeb.endFrame = end;
+          resolve({ ms: performance.now() - t0, blitMs: blits[7], frames: frameNo - before, made });
+        };
+        beforeInput();
+        M._tw_pointer(1, x, y);
+        M._tw_pointer(2, x, y);
+        afterInput();
+      });
+    },
   };
 
   // ---- input -----------------------------------------------------------------------------------
@@ -542,7 +656,12 @@
     const r = canvas.getBoundingClientRect();
     return [(e.clientX - r.left) * STAGE_W / Math.max(1, r.width), (e.clientY - r.top) * STAGE_H / Math.max(1, r.height)];
   }
-  function afterInput() { if (manualClock && M) M._tw_advance(0); }
+  // Input runs at the time it comes, whatever the loop slept through, and wakes it to draw.
+  function beforeInput() { if (M) M._tw_sync(gameNow()); }
+  function afterInput() {
+    if (manualClock && M) M._tw_advance(0);
+    wake();
+  }
   function wireInput() {
     canvas.addEventListener('pointerdown', (e) => {
       e.preventDefault();
@@ -551,6 +670,7 @@
       activePointer = e.pointerId;
       try { canvas.setPointerCapture(e.pointerId); } catch (err) { /* the pointer is already gone */ }
       const [x, y] = stagePoint(e);
+      beforeInput();
       M._tw_pointer(1, x, y);
       afterInput();
     });
@@ -558,6 +678,7 @@
       // A mouse hovers with no button down; a finger counts only while it is the one down.
       if (activePointer === null ? e.pointerType !== 'mouse' : e.pointerId !== activePointer) return;
       const [x, y] = stagePoint(e);
+      beforeInput();
       M._tw_pointer(0, x, y);
       afterInput();
     });
@@ -565,6 +686,7 @@
       if (e.pointerId !== activePointer) return;
       activePointer = null;
       const [x, y] = stagePoint(e);
+      beforeInput();
       M._tw_pointer(2, x, y);
       afterInput();
     };
@@ -577,12 +699,13 @@
     history.pushState({ tarnwick: 'game' }, '');
     window.addEventListener('popstate', () => {
       if (ended) return;
+      beforeInput();
       if (M._tw_back()) history.pushState({ tarnwick: 'game' }, '');
       else history.back();
       afterInput();
     });
     window.addEventListener('keydown', (e) => {
-      if (e.key === 'Escape' && !e.repeat) { e.preventDefault(); M._tw_back(); afterInput(); }
+      if (e.key === 'Escape' && !e.repeat) { e.preventDefault(); beforeInput(); M._tw_back(); afterInput(); }
     });
 
     let active = !document.hidden;
@@ -590,10 +713,12 @@
       if (now === active || ended) return;
       active = now;
       if (audio.ctx) { if (now) audio.ctx.resume(); else audio.ctx.suspend(); }
+      beforeInput();
       M._tw_focus(now ? 1 : 0);
       afterInput();
       if (now && wantAwake) keepAwake();
     };
+    window.addEventListener('resize', wake);
     document.addEventListener('visibilitychange', () => focus(!document.hidden));
     window.addEventListener('pagehide', () => focus(false));
     window.addEventListener('pageshow', () => focus(!document.hidden));
@@ -606,16 +731,39 @@
     plainPage('Tarnwick has closed. Reload the page to play again.');
   }
 
-  function loop() {
+  // ---- the loop: it runs only while the game has something to do ------------------------------
+  // After each frame the game says how long it may sleep (tw_wait): a display frame while something
+  // moves, a timer until the next thing due, or nothing at all on a still scene, where only input,
+  // a picture that arrives, a resize or the page coming back wakes it (wake). A phone's battery
+  // is spent on what the player sees change, never on a scene left alone.
+  const pace = { frameAsked: false, timer: null, wakes: 0 };
+  const gameNow = () => (manualClock ? virtualNow : performance.now());
+  function wake() {
+    if (ended || !M || pace.frameAsked) return;
+    if (pace.timer !== null) { clearTimeout(pace.timer); pace.timer = null; }
+    pace.frameAsked = true;
+    requestAnimationFrame(() => { pace.frameAsked = false; frame(); });
+  }
+  function frame() {
     if (ended) return;
-    requestAnimationFrame(loop);
+    ++pace.wakes;
     fitCanvas();
     const force = forceDraw;
     forceDraw = false;
-    const r = M._tw_frame(manualClock ? virtualNow : performance.now(), canvas.width, canvas.height, force ? 1 : 0);
+    const r = M._tw_frame(gameNow(), canvas.width, canvas.height, force ? 1 : 0);
     if (times.firstGameFrame === undefined) times.firstGameFrame = performance.now();
     if (r & 2 && !wantAwake) keepAwake();
-    if (r & 1) exitGame();
+    if (r & 1) { exitGame(); return; }
+    const wait = M._tw_wait();
+    // Between frames with nothing gliding: what a tap may show next is made while the player looks
+    // (the module lists it again only when the stage has changed).
+    if (wait !== 0 && !ahead.off) M._tw_prepare(canvas.width, canvas.height);
+    // On the tests' own clock time moves only when they move it (advance wakes the loop then).
+    if (wait < 0 || manualClock) return;
+    if (wait <= 16) { wake(); return; }
+    // The timer does the work itself: one wake-up for one thing due. A little late rather than
+    // early, so the thing is due when it runs.
+    pace.timer = setTimeout(() => { pace.timer = null; frame(); }, Math.ceil(wait) + 1);
   }
 
   // ---- start -----------------------------------------------------------------------------------
@@ -662,7 +810,7 @@
         preloading = false;
         times.moduleReady = performance.now();
         wireInput();
-        requestAnimationFrame(loop);
+        wake();
         if ('serviceWorker' in navigator) {
           navigator.serviceWorker.register('sw.js').catch(() => { /* storage turned off: no offline copy */ });
         }
