@@ -147,7 +147,8 @@ struct RoomData {
   std::vector<std::pair<int, std::string>> targetPictures;
   // Pictures that are only furniture, {scene, path from the room}: a tap that lands on one, and on
   // nothing of it that answers by itself (a control, a pick-up), gives it a gentle bounce
-  // (Cues::bounce), so the room says it saw the finger without saying "no".
+  // (Cues::bounce), so the room says it saw the finger without saying "no". An empty scene arms
+  // the picture in every scene: a close-up panel's, which slides in over any of them.
   std::vector<std::pair<std::string, std::string>> tapBounces;
 };
 

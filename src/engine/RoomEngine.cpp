@@ -121,7 +121,7 @@ void RoomEngine::armScene(const Scene& scene) {
     for (std::size_t k = 1; k < zoomarr1.size(); ++k) arm(child(numbered(names::kZoomHotspot, static_cast<int>(k))), &RoomEngine::hitjfun);
   // Furniture hears a tap without becoming a button: no hand cursor, no tap sound.
   for (const auto& [label, path] : data_.tapBounces)
-    if (label == scene.label) at(path).on(Pointer::Down, this, &RoomEngine::bounceFurniture);
+    if (label.empty() || label == scene.label) at(path).on(Pointer::Down, this, &RoomEngine::bounceFurniture);
   for (const auto& line : scene.lines)
     if (holds(line.when)) runActs(line.acts, *this);
 }

@@ -26,6 +26,10 @@ const char* Cues::fileOf(Sfx effect) {
   return "tap";
 }
 
+Cues::Cues(Runtime& rt) : rt_(rt) {
+  rt_.settled.add("cues.views", [this] { update(); });
+}
+
 void Cues::play(Sfx effect) {
   if (!soundOn_) return;
   rt_.platform().sound.playEffect(rt_.dataPath(std::string("assets/sounds/") + fileOf(effect) + ".ogg").string());
@@ -38,17 +42,20 @@ void Cues::refuse(Clip& c) {
 
 void Cues::refuseAt(Clip& c, Point at, const Clip* flash) {
   refuse(c);
-  addMark(kRefusedMark, at, 1, kTraceMs);
+  // The view the refusal happened in: what lies under the finger, else the refused clip itself.
+  Clip* under = rt_.hitTest(at.x, at.y);
+  const std::shared_ptr<Clip> view = under && under != &rt_.stage() ? under->shared_from_this() : c.shared_from_this();
+  addMark(kRefusedMark, at, 1, kTraceMs, view);
   if (!flash || !flash->onStage()) return;
   // The flash's art is a 100-unit square, laid over the slot's own box.
   const Rect box = flash->stageBounds();
   if (box.empty()) return;
-  addMark(kSlotFlash, {box.x + box.w / 2, box.y + box.h / 2}, std::max(box.w, box.h) / 100, kTraceMs);
+  addMark(kSlotFlash, {box.x + box.w / 2, box.y + box.h / 2}, std::max(box.w, box.h) / 100, kTraceMs, view);
 }
 
 void Cues::tapNothing(Point at) { addMark(kTapRing, at, 1, kTapRingMs); }
 
-void Cues::addMark(const char* symbol, Point at, double scale, int ms) {
+void Cues::addMark(const char* symbol, Point at, double scale, int ms, const std::shared_ptr<Clip>& view) {
   if (!rt_.library().find(symbol)) return;
   auto clip = rt_.create(symbol);
   if (!clip) return;
@@ -57,7 +64,7 @@ void Cues::addMark(const char* symbol, Point at, double scale, int ms) {
   clip->x = at.x;
   clip->y = at.y;
   rt_.stage().addChild(clip);
-  Mark m{clip, symbol, rt_.now(), ms, scale};
+  Mark m{clip, symbol, rt_.now(), ms, scale, view, view != nullptr};
   drawMark(m, *clip, 0);
   marks_.push_back(m);
 }
@@ -186,8 +193,19 @@ void Cues::update() {
     auto c = w.lock();
     return c && c->alive() ? c : nullptr;
   };
+  // A picture whose view has gone (another scene, a closed panel, hidden) drops its motion at once:
+  // coming back, it stands in its place.
+  auto shown = [&live](const std::weak_ptr<Clip>& w) {
+    auto c = live(w);
+    return c && c->visibleOnStage() ? c : nullptr;
+  };
   for (auto it = shakes_.begin(); it != shakes_.end();) {
-    auto c = live(it->clip);
+    auto c = shown(it->clip);
+    if (!c) {
+      if (auto gone = it->clip.lock()) gone->drawOffset = {};
+      it = shakes_.erase(it);
+      continue;
+    }
     const std::int64_t t = now - it->start;
     if (!c || t >= kShakeMs) {
       if (c) c->drawOffset = {};
@@ -198,7 +216,12 @@ void Cues::update() {
     ++it;
   }
   for (auto it = bounces_.begin(); it != bounces_.end();) {
-    auto c = live(it->clip);
+    auto c = shown(it->clip);
+    if (!c) {
+      if (auto gone = it->clip.lock()) gone->drawOffset = {};
+      it = bounces_.erase(it);
+      continue;
+    }
     const std::int64_t t = now - it->start;
     if (!c || t >= kBounceMs) {
       if (c) c->drawOffset = {};
@@ -211,7 +234,9 @@ void Cues::update() {
   for (auto it = marks_.begin(); it != marks_.end();) {
     auto c = live(it->clip);
     const std::int64_t t = now - it->start;
-    if (!c || t >= it->ms) {
+    // A refusal's mark never floats over the next scene.
+    const bool viewGone = it->ownsView && !shown(it->view);
+    if (!c || t >= it->ms || viewGone) {
       if (c && c->parent()) c->parent()->removeChild(*c);
       it = marks_.erase(it);
       continue;

@@ -61,7 +61,9 @@ class Cues {
   static constexpr const char* kSlotFlash = "CueSlotFlash";
   static constexpr const char* kTapRing = "CueTapRing";
 
-  explicit Cues(Runtime& rt) : rt_(rt) {}
+  // Listens to the runtime's `settled`, so that a view left by a tap takes its cues with it before
+  // anything is drawn again, not a tick later.
+  explicit Cues(Runtime& rt);
 
   void refuse(Clip& c);  // shake + Sfx::Refused
   // refuse(c), with the "no" mark at the stage point `at` and, when `flash` is given (the strip
@@ -114,11 +116,15 @@ class Cues {
     std::int64_t start;
     int ms;
     double scale;  // the size the mark's art is drawn at, before its own animation
+    // What the finger landed on when a refusal made the mark: the mark belongs to that view and
+    // goes when it does. Empty for the tap ring, which belongs to no view.
+    std::weak_ptr<Clip> view;
+    bool ownsView = false;
   };
   void glowFor(Clip& c, std::int64_t until);
   static double offsetAt(std::int64_t ms);
   static double liftAt(std::int64_t ms);
-  void addMark(const char* symbol, Point at, double scale, int ms);
+  void addMark(const char* symbol, Point at, double scale, int ms, const std::shared_ptr<Clip>& view = nullptr);
   static void drawMark(const Mark& m, Clip& c, double k);
 
   Runtime& rt_;

@@ -120,6 +120,38 @@ TEST_F(CuesTest, MarksFadeOverTheirTimeAndNeverTakeATap) {
   EXPECT_FALSE(s.rt().cues().running());
 }
 
+// A refusal belongs to the view it was made in: when that view goes (another scene, a closed
+// panel), its mark, its slot flash and the shake go with it at once, never floating over the next.
+TEST_F(CuesTest, ARefusalGoesWithTheViewItWasMadeIn) {
+  Clip& root = s.start("Main");
+  struct Case {
+    const char* why;
+    void (*leave)(Clip& root);
+  };
+  const Case cases[] = {{"the view hidden", [](Clip& r) { r.child("grid").visible = false; }},
+                        {"the view taken off the stage", [](Clip& r) { r.removeChild(r.child("grid")); }}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.why);
+    root.child("grid").visible = true;
+    Clip& tile = root.child("grid").child("s1");
+    s.rt().cues().refuseAt(tile, {405, 305}, &root.child("icon"));
+    s.rt().advance(1);
+    ASSERT_NE(mark(Cues::kRefusedMark), nullptr) << "seen while its view is shown";
+    ASSERT_NE(mark(Cues::kSlotFlash), nullptr);
+    std::shared_ptr<Clip> held = tile.shared_from_this();
+    c.leave(root);
+    s.rt().advance(1);
+    EXPECT_EQ(mark(Cues::kRefusedMark), nullptr);
+    EXPECT_EQ(mark(Cues::kSlotFlash), nullptr);
+    EXPECT_FALSE(s.rt().cues().shaking(*held));
+    EXPECT_EQ(held->drawOffset->x, 0) << "back in its place for when the view comes back";
+  }
+  // A mark whose view stays lives its whole time.
+  s.rt().cues().refuseAt(root.child("icon"), {61, 127});
+  s.rt().advance(Cues::kTraceMs / 2);
+  EXPECT_NE(mark(Cues::kRefusedMark), nullptr);
+}
+
 TEST_F(CuesTest, AClipLeavingTheStageTakesItsCueWithIt) {
   Clip& root = s.start("Main");
   Clip& grid = root.child("grid");

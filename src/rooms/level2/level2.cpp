@@ -202,13 +202,17 @@ RoomData level2::roomData() {
       {"s2", "photoframe1"}, {"s2", "redbut1"},
       {"s3", "photoframe2"}, {"s3", "redbut2"},
       {"s4", "photoframe3"},
-      {"s6", "orange1"}, {"s6", "green1"}, {"s6", "red1"}, {"s6", "blue1"},
+      {"s6", "orange1"}, {"s6", "green1"}, {"s6", "red1"}, {"s6", "blue1"}, {"s6", "sillcard"},
       {"s43", "starpuz"}, {"s43", "colourbox"},
       {"s7", "catpuz"},
       {"s8", "brownpot"}, {"s8", "wheel"}, {"s8", "bottcups"}, {"s8", "greenpot"},
       {"s10", "brownpot"},
       {"s11", "bottcups"}, {"s11", "brownpot"}, {"s11", "wheel"},
       {"s12", "greenpot"},
+      {"s15", "puzzleb4"},  // the lock's plate, with the card engraved on it
+      {"s20", "puzzleb5"},  // the board, with its key card painted on
+      // the envelope's card, in whatever scene the panel slides in over
+      {"", "panel3_mc.cllue"},
       {"s16", "escapeway"}, {"s16", "catpuz"}, {"s16", "photoframe1"}, {"s16", "photoframe2"}, {"s16", "redbut1"}, {"s16", "redbut2"},
   };
   d.removals = {

@@ -201,6 +201,12 @@ TEST(Room2State, EveryTapOfThePlaytestAnswersWhereTheFingerLanded) {
       {"small frame 1 with its photo in", {"use1"}, 0, {"hit2"}, 440, 200, Answer::Bounces, "photoframe1"},
       {"the watering can on the pot's body", {}, 13, {"hit10"}, 544, 400, Answer::Works, "use9"},
       {"the watering can on the leaves", {}, 13, {"hit10"}, 544, 250, Answer::Works, "use9"},
+      {"the card on the door's lock", {}, 0, {"hit12", "hita1"}, 580, 410, Answer::Bounces, "puzzleb4"},
+      {"the booklet's card under the window sill", {}, 0, {"hit6"}, 550, 515, Answer::Bounces, "sillcard"},
+      {"the shape board's picture, left", {}, 0, {"hit7", "hitc"}, 450, 295, Answer::Bounces, "puzzleb5"},
+      {"the shape board's key card", {}, 0, {"hit7", "hitc"}, 820, 405, Answer::Bounces, "puzzleb5"},
+      {"the shape board's lower edge", {}, 0, {"hit7", "hitc"}, 266, 474, Answer::Bounces, "puzzleb5"},
+      {"the card of the watered plant", {"use9"}, 0, {"hit10"}, 644, 238, Answer::Bounces, "greenpot"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
@@ -255,6 +261,12 @@ TEST(Room2State, AControlOnFurnitureAnswersAloneAndTheCardCallsOnceTheSheetIsIn)
   r.room().addItem(9);
   r.room().addItem(15);
   ASSERT_TRUE(r.ok("tap room.inventory.obj9") && r.ok("wait 1500") && r.ok("tap room.panel3_mc.cllue.hclue"));
+  // The stencil card in the opened envelope, where the playtest's finger landed: only to read, it hops.
+  ASSERT_TRUE(r.ok("wait 500") && r.ok("tap 390 295") && r.ok("wait 40"));
+  Clip* envelope = resolve(r, "room.panel3_mc.cllue");
+  ASSERT_NE(envelope, nullptr);
+  EXPECT_TRUE(r.h.host.runtime().cues().bouncing(*envelope));
+  EXPECT_FALSE(r.room().flags().get("use10"));
   ASSERT_TRUE(r.ok("tap room.inventory.obj15") && r.ok("tap room.panel3_mc.cllue.hitobj10"));
   Clip* card = resolve(r, "room.panel3_mc.cllue.join1");
   ASSERT_NE(card, nullptr);
