@@ -207,6 +207,7 @@ TEST(Room2State, EveryTapOfThePlaytestAnswersWhereTheFingerLanded) {
       {"the shape board's key card", {}, 0, {"hit7", "hitc"}, 820, 405, Answer::Bounces, "puzzleb5"},
       {"the shape board's lower edge", {}, 0, {"hit7", "hitc"}, 266, 474, Answer::Bounces, "puzzleb5"},
       {"the card of the watered plant", {"use9"}, 0, {"hit10"}, 644, 238, Answer::Bounces, "greenpot"},
+      {"the wind-up key on the dashed key drawn above the keyhole", {}, 10, {"hit8"}, 797, 378, Answer::Works, "use7"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
