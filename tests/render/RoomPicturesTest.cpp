@@ -7,11 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/render/Pictures.h"
-#include "tests/rooms/level1/Room1Play.h"
-#include "tests/rooms/level2/Room2Play.h"
-#include "tests/rooms/level3/Room3Play.h"
-#include "tests/rooms/level4/Room4Play.h"
-#include "tests/rooms/level5/Room5Play.h"
+#include "tests/rooms/Walkthroughs.h"
 
 namespace tw::test {
 namespace {
@@ -33,14 +29,9 @@ std::string viewOf(DriverHost& h) {
   return view;
 }
 
-bool movesTheFinger(const std::string& command) {
-  const std::string verb = command.substr(0, command.find(' '));
-  return verb == "tap" || verb == "down" || verb == "up" || verb == "move" || verb == "key";
-}
-
 // enterFirst: the walkthrough begins in the room's main view (room 1's), not at the launch.
 template <class Room>
-void picturesAlongTheWalkthrough(Room& r, const std::string& book, const std::filesystem::path& script, bool enterFirst = false) {
+void picturesAlongTheWalkthrough(Room& r, const std::string& book, const std::filesystem::path& script, bool enterFirst) {
   ASSERT_TRUE(r.start()) << r.h.err.str();
   PictureBook pictures(book);
   std::string pending;
@@ -67,26 +58,7 @@ void picturesAlongTheWalkthrough(Room& r, const std::string& book, const std::fi
   pictures.finish();
 }
 
-TEST(RoomPictures, Room1) {
-  room1test::Room1 r;
-  picturesAlongTheWalkthrough(r, "level1", room1test::room1TestDir() / "walkthrough.txt", true);
-}
-TEST(RoomPictures, Room2) {
-  room2test::Room2 r;
-  picturesAlongTheWalkthrough(r, "level2", room2test::room2TestDir() / "walkthrough.txt");
-}
-TEST(RoomPictures, Room3) {
-  room3test::Room3 r;
-  picturesAlongTheWalkthrough(r, "level3", room3test::room3TestDir() / "walkthrough.txt");
-}
-TEST(RoomPictures, Room4) {
-  room4test::Room4 r;
-  picturesAlongTheWalkthrough(r, "level4", room4test::room4TestDir() / "walkthrough.txt");
-}
-TEST(RoomPictures, Room5) {
-  room5test::Room5 r;
-  picturesAlongTheWalkthrough(r, "level5", room5test::room5TestDir() / "walkthrough.txt");
-}
+TW_ALONG_EVERY_WALKTHROUGH(RoomPictures, picturesAlongTheWalkthrough)
 
 }  // namespace
 }  // namespace tw::test

@@ -8,11 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Cues.h"
-#include "tests/rooms/level1/Room1Play.h"
-#include "tests/rooms/level2/Room2Play.h"
-#include "tests/rooms/level3/Room3Play.h"
-#include "tests/rooms/level4/Room4Play.h"
-#include "tests/rooms/level5/Room5Play.h"
+#include "tests/rooms/Walkthroughs.h"
 
 namespace tw::test {
 namespace {
@@ -31,13 +27,8 @@ std::string labelOf(DriverHost& h) {
   return room ? room->currentLabel() : "";
 }
 
-bool movesTheFinger(const std::string& command) {
-  const std::string verb = command.substr(0, command.find(' '));
-  return verb == "tap" || verb == "down" || verb == "up" || verb == "move" || verb == "key";
-}
-
 template <class Room>
-void stillAlongTheWalkthrough(Room& r, const std::string& room, const std::filesystem::path& script, bool enterFirst = false) {
+void stillAlongTheWalkthrough(Room& r, const std::string& room, const std::filesystem::path& script, bool enterFirst) {
   ASSERT_TRUE(r.start()) << r.h.err.str();
   std::set<std::string> watched;
   bool watching = false;
@@ -67,26 +58,7 @@ void stillAlongTheWalkthrough(Room& r, const std::string& room, const std::files
   EXPECT_GT(watched.size(), 3u);
 }
 
-TEST(StillScenes, Room1) {
-  room1test::Room1 r;
-  stillAlongTheWalkthrough(r, "level1", room1test::room1TestDir() / "walkthrough.txt", true);
-}
-TEST(StillScenes, Room2) {
-  room2test::Room2 r;
-  stillAlongTheWalkthrough(r, "level2", room2test::room2TestDir() / "walkthrough.txt");
-}
-TEST(StillScenes, Room3) {
-  room3test::Room3 r;
-  stillAlongTheWalkthrough(r, "level3", room3test::room3TestDir() / "walkthrough.txt");
-}
-TEST(StillScenes, Room4) {
-  room4test::Room4 r;
-  stillAlongTheWalkthrough(r, "level4", room4test::room4TestDir() / "walkthrough.txt");
-}
-TEST(StillScenes, Room5) {
-  room5test::Room5 r;
-  stillAlongTheWalkthrough(r, "level5", room5test::room5TestDir() / "walkthrough.txt");
-}
+TW_ALONG_EVERY_WALKTHROUGH(StillScenes, stillAlongTheWalkthrough)
 
 }  // namespace
 }  // namespace tw::test
